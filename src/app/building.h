@@ -1,0 +1,14 @@
+// A placed building. Held by shared pointers in g_buildings, kept in building order.
+#pragma once
+#include <vector>
+
+struct Building {
+  int type = 0;       // building-type index
+  int x = 0;          // anchor column: the covered cell with the largest x and y
+  int y = 0;          // anchor row
+  int direction = 0;  // 0..3, selects images[direction]
+  std::vector<int> images;  // copy of the type's images taken when the record was made
+
+  Building(int type, int x, int y, int direction, std::vector<int> images)
+      : type(type), x(x), y(y), direction(direction), images(std::move(images)) {}
+};

@@ -1,0 +1,57 @@
+// Every piece of state of a running game, as program-wide globals. Scenes keep none of it.
+// Grouped as game data, view and input, images and colours.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/building.h"
+#include "data/building_type.h"
+#include "data/resource_type.h"
+
+// ---- Game data ----
+extern int g_money;                 // the player's money (may go negative through upkeep)
+extern int g_stage;                 // town stage; types with stage <= g_stage are offered
+extern int g_lastIncome;            // money income of all buildings in the latest economy tick
+extern bool g_evolvePermitted;      // buildings may evolve; switched by the toggle, not saved
+extern std::vector<std::shared_ptr<ResourceType>> g_resourceTypes;  // catalogue order
+extern std::vector<double> g_resourceAmounts;                       // parallel to g_resourceTypes
+extern std::vector<std::shared_ptr<BuildingType>> g_buildingTypes;  // catalogue order
+extern std::vector<std::shared_ptr<Building>> g_buildings;  // sorted by x, then y (painting order)
+extern std::vector<std::vector<int>> g_terrain;             // chip index of cell (x, y) at [y][x]
+extern std::vector<int> g_config;                           // the six configuration values
+
+// Indices into g_config.
+enum ConfigIndex {
+  kChipHeight = 0,
+  kChipWidth = 1,
+  kChipLength = 2,
+  kChipVariety = 3,
+  kHeightMountain = 4,
+  kInfoVariety = 5,
+};
+
+// ---- View and input ----
+extern int g_scrollX, g_scrollY;    // screen position of the top-left corner of cell (0, 0)'s chip
+extern int g_mouseX, g_mouseY;      // pointer sampled at the start of the frame
+extern int g_mouseButtons;          // buttons held this frame: 1 left, 2 right, 4 middle
+extern int g_prevMouseButtons;      // buttons of the previous frame (7 at start: nothing is a press)
+extern int g_frameCount;            // frames finished since start-up, plus one
+extern int g_frameStartTime;        // GetTimeMs at the start of the frame
+
+// ---- Images and colours ----
+extern std::vector<int> g_chipImages;        // terrain chips
+extern int g_sideImage;                      // side panel background
+extern int g_moneyImage;                     // money icon
+extern int g_resourceBackImage;              // background of a resource icon slot
+extern std::vector<int> g_infoChipImages;    // tab chips
+extern std::vector<int> g_rotateImages;      // view-rotate buttons: left, right
+extern std::vector<int> g_numChipImages;     // quantity buttons 1, 5, 10
+extern std::vector<int> g_permEvolveImages;  // evolution toggle: on, off
+extern int g_eraseImage;                     // erase button
+extern int g_white;                          // text colour
+extern int g_red;                            // gauge colour
+
+// ---- Where the game reads its content (config.txt, resource.xml, building.xml, img/) ----
+extern std::string g_dataDir;  // native path, no trailing slash; "." for the current directory
+std::string DataPath(const std::string& relative);  // g_dataDir + "/" + relative

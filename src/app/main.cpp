@@ -1,0 +1,2 @@
+// Program entry: parses the command line and runs the scene loop.
+int main() { return 0; }

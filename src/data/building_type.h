@@ -1,0 +1,49 @@
+// One building definition of the building catalogue. Its position in g_buildingTypes is its
+// type index; save files refer to it by name. Nothing changes a type once loading has finished.
+#pragma once
+#include <string>
+#include <vector>
+
+struct ResourceRequirement {
+  int resource = 0;  // resource index
+  int amount = 0;
+};
+
+struct ResourceIncome {
+  int resource = 0;     // resource index
+  double amount = 0.0;  // stock change per economy tick; negative is consumption
+};
+
+struct BuildingType {
+  std::string name;  // CP932
+  int x = 0;         // footprint extents in cells (swapped for directions 1 and 3)
+  int y = 0;
+  bool buildable = false;
+  bool residence = false;
+  int stage = 0;
+  int buildMoney = 0;
+  int incomeMoney = 0;
+  int evolve = -1;  // type index of the successor, -1 for none
+  std::vector<ResourceRequirement> resources;    // cost of placing; stock needed to evolve into it
+  std::vector<ResourceIncome> incomeResources;   // per tick
+  std::vector<int> requiredResources;            // a deficit in one of these may demolish it
+  std::vector<int> images;                       // directions 0..3, then the thumbnail
+
+  BuildingType(std::string name, int x, int y, bool buildable, bool residence, int stage,
+               int buildMoney, int incomeMoney, std::vector<ResourceRequirement> resources,
+               std::vector<ResourceIncome> incomeResources, std::vector<int> images)
+      : name(std::move(name)), x(x), y(y), buildable(buildable), residence(residence),
+        stage(stage), buildMoney(buildMoney), incomeMoney(incomeMoney),
+        resources(std::move(resources)), incomeResources(std::move(incomeResources)),
+        images(std::move(images)) {}
+
+  std::string GetName() const { return name; }
+  std::vector<ResourceRequirement> GetResources() const { return resources; }
+  std::vector<ResourceIncome> GetIncomeResources() const { return incomeResources; }
+  std::vector<int> GetRequiredResources() const { return requiredResources; }
+  std::vector<int> GetImages() const { return images; }
+  int GetImage(int index) const {
+    return index >= 0 && index < static_cast<int>(images.size()) ? images[index] : -1;
+  }
+  void SetEvolve(int index) { evolve = index; }
+};

@@ -1,0 +1,14 @@
+// One resource definition of the resource catalogue. Its position in g_resourceTypes is its
+// resource index; files refer to it by name.
+#pragma once
+#include <string>
+
+struct ResourceType {
+  std::string name;  // CP932
+  int img = -1;      // image handle of the resource's picture, -1 when it failed to load
+  int price = 0;     // money for one unit bought; sold at half
+
+  ResourceType(std::string name, int img, int price)
+      : name(std::move(name)), img(img), price(price) {}
+  std::string GetName() const { return name; }
+};

@@ -1,0 +1,85 @@
+// The game kit: window, frame presentation, images, text, mouse, clock and message box.
+// Game code reaches SDL only through these free functions. With headless options the same
+// operations draw into a 640 x 480 software surface with a virtual clock (tests, screenshots).
+// Text arguments are CP932 byte strings; file paths are native (UTF-8) paths.
+#pragma once
+#include <string>
+#include <vector>
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr int kBackBuffer = -2;     // SetDrawTarget argument
+constexpr int kFailedImage = -1;    // LoadImage's failure handle; 0 never names an image either
+
+// One scripted input event (the --script file); frame counts presented frames from 1.
+struct ScriptEvent {
+  enum class Kind { Mouse, Text, Key };
+  int frame = 0;
+  Kind kind = Kind::Mouse;
+  int x = 0, y = 0, buttons = 0;  // Mouse
+  std::string text;               // Text: UTF-8 text; Key: key name (Return, Escape, ...)
+  int line = 0;                   // line in the script file, for messages
+};
+
+// How the platform runs; set before InitPlatform.
+struct PlatformOptions {
+  bool headless = false;              // software surface, virtual clock, no display needed
+  int maxFrames = 0;                  // > 0: PumpMessages reports -1 after that many presented frames
+  std::string screenshotPath;         // non-empty: EndPlatform writes the last presented frame as PNG
+  std::vector<ScriptEvent> script;    // scripted input, sorted by frame (stable: file order kept)
+  bool scriptEndsRun = false;         // headless without --frames: end after the last event's frame
+};
+void SetPlatformOptions(const PlatformOptions& options);
+
+// Window and loop (called by the scene loop and the start-up scene).
+void SetWindowTitle(const std::string& cp932Title);  // before InitPlatform
+void SetWindowedMode(int windowed);                  // before InitPlatform; 1 = windowed
+int InitPlatform();                                  // opens the window; -1 on failure
+int PumpMessages();                                  // -1 when the program must end, else 0 (also before InitPlatform)
+void EndPlatform();                                  // releases window, images, fonts; writes the screenshot
+int PresentedFrameCount();                           // frames presented with FlipScreen so far
+
+// Drawing
+void SetDrawTarget(int target);
+void SetFontType(int type);                          // 1 = outlined text, -1 = plain
+int MakeColor(int red, int green, int blue);         // usable before InitPlatform
+void ClearScreen();
+void FlipScreen();
+void SetBlendMode(int mode, int param);              // (1, 128): half-transparent; (0, 255): opaque
+void DrawBox(int x1, int y1, int x2, int y2, int color, bool fill);
+
+// Text: CP932 bytes at 16 px from a Japanese font; unchanged text is not rasterised again.
+void DrawText(int x, int y, const std::string& cp932, int color, int edgeColor = 0);
+void DrawFormattedText(int x, int y, int color, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+int TextWidth(const std::string& cp932);             // pixels, 0 before InitPlatform
+
+// Images: positive handles; 0 and -1 never name an image and draw or measure as nothing (0 x 0).
+int LoadImage(const std::string& path);
+// Cuts `total` tiles, `across` per row, left to right from the top-left; writes `total` handles.
+// On failure every handle is -1 and the result is -1, else 0.
+int LoadImageTiles(const std::string& path, int total, int across, int down, int tileWidth,
+                   int tileHeight, int* handles);
+void GetImageSize(int handle, int* width, int* height);
+void DrawImage(int x, int y, int handle, bool transparent);
+void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent);
+
+// Clock
+int GetTimeMs();                                     // non-negative; virtual when headless
+void WaitMilliseconds(int ms);                       // headless: advances the virtual clock at once
+
+// Mouse: buttons are tracked from events, so a click shorter than a frame still shows as held
+// in the next sample. Bits: 1 left, 2 right, 4 middle.
+void GetMousePosition(int* x, int* y);
+int GetMouseButtons();
+
+// Keyboard and text typed since the last call (for text fields); empty when none.
+std::string TakeTypedText();                         // UTF-8
+std::vector<std::string> TakeKeyPresses();           // key names as in the script format
+
+// A modal message box owned by the window, OK button only; the text also goes to stderr as UTF-8.
+// Headless: stderr only.
+void ShowMessageBox(const std::string& cp932Text, const std::string& cp932Caption);
+
+// Writes the current back buffer as a PNG (tests and tools); false on failure.
+bool SaveScreenshot(const std::string& path);

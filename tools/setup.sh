@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for the game and builds it.
+#   tools/setup.sh play   install what is missing, build, start the game on the shipped content
+#   tools/setup.sh test   install what is missing, build everything, run every test
+#   tools/setup.sh build  install what is missing and build
+# Packages are installed with apt-get (as root, or through sudo) only when one is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-build}
+shift || true
+
+packages=(build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libxml2-dev libfontconfig-dev
+  fonts-ipafont-gothic)
+if [ "$mode" != play ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev xvfb xauth)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+build_dir=${BUILD_DIR:-build}
+tools=OFF
+[ "$mode" = play ] || tools=ON
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUTANA_TOOLS=$tools >/dev/null
+cmake --build "$build_dir"
+
+case "$mode" in
+  play) exec "$build_dir/mirutana" --data content "$@" ;;
+  test) ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" "$@" ;;
+  build) ;;
+  *) echo "usage: tools/setup.sh play|test|build" >&2; exit 2 ;;
+esac
