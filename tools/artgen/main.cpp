@@ -1,0 +1,147 @@
+// artgen: draws every picture of the shipped content.
+//   artgen [DIR]            write all PNGs into DIR (default content/img)
+//   artgen --verify DIR     check that DIR holds exactly what artgen draws (pixel for pixel)
+//   artgen --preview FILE   write a proof sheet of all buildings on a map, four turns
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "art.h"
+#include "preview.h"
+
+namespace {
+
+std::vector<Picture> DrawAll() {
+  std::vector<Picture> all;
+  AddTerrain(all);
+  AddInterface(all);
+  AddResourceIcons(all);
+  AddBuildings(all);
+  return all;
+}
+
+cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+struct Reader {
+  const std::string* bytes;
+  size_t at = 0;
+};
+
+cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length) {
+  auto* r = static_cast<Reader*>(closure);
+  if (r->at + length > r->bytes->size()) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, r->bytes->data() + r->at, length);
+  r->at += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
+std::string Encode(cairo_surface_t* s) {
+  std::string png;
+  cairo_surface_write_to_png_stream(s, AppendBytes, &png);
+  return png;
+}
+
+// Decodes both PNGs and compares their pixels; different encoders may pack the same picture
+// into different bytes.
+bool SamePixels(const std::string& a, const std::string& b) {
+  Reader ra{&a}, rb{&b};
+  cairo_surface_t* sa = cairo_image_surface_create_from_png_stream(ReadBytes, &ra);
+  cairo_surface_t* sb = cairo_image_surface_create_from_png_stream(ReadBytes, &rb);
+  bool same = cairo_surface_status(sa) == CAIRO_STATUS_SUCCESS &&
+              cairo_surface_status(sb) == CAIRO_STATUS_SUCCESS &&
+              cairo_image_surface_get_format(sa) == cairo_image_surface_get_format(sb) &&
+              cairo_image_surface_get_width(sa) == cairo_image_surface_get_width(sb) &&
+              cairo_image_surface_get_height(sa) == cairo_image_surface_get_height(sb);
+  if (same) {
+    int w = cairo_image_surface_get_width(sa), h = cairo_image_surface_get_height(sa);
+    for (int y = 0; y < h && same; ++y)
+      same = std::memcmp(cairo_image_surface_get_data(sa) + y * cairo_image_surface_get_stride(sa),
+                         cairo_image_surface_get_data(sb) + y * cairo_image_surface_get_stride(sb),
+                         static_cast<size_t>(w) * 4) == 0;
+  }
+  cairo_surface_destroy(sa);
+  cairo_surface_destroy(sb);
+  return same;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+int Write(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  std::vector<Picture> all = DrawAll();
+  int failures = 0;
+  for (const Picture& p : all) {
+    std::string path = dir + "/" + p.file;
+    std::ofstream out(path, std::ios::binary);
+    out << Encode(p.surface);
+    if (!out) {
+      std::fprintf(stderr, "artgen: cannot write %s\n", path.c_str());
+      ++failures;
+    }
+  }
+  std::printf("artgen: wrote %zu pictures into %s\n", all.size(), dir.c_str());
+  FreePictures(all);
+  return failures ? 1 : 0;
+}
+
+int Verify(const std::string& dir) {
+  std::vector<Picture> all = DrawAll();
+  std::set<std::string> drawn;
+  int problems = 0;
+  for (const Picture& p : all) {
+    drawn.insert(p.file);
+    std::filesystem::path path = std::filesystem::path(dir) / p.file;
+    if (!std::filesystem::exists(path)) {
+      std::fprintf(stderr, "missing: %s\n", p.file.c_str());
+      ++problems;
+      continue;
+    }
+    std::string committed = ReadAll(path), fresh = Encode(p.surface);
+    if (committed != fresh && !SamePixels(committed, fresh)) {
+      std::fprintf(stderr, "differs: %s\n", p.file.c_str());
+      ++problems;
+    }
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string();
+    if (entry.path().extension() == ".png" && !drawn.count(name)) {
+      std::fprintf(stderr, "not drawn by artgen: %s\n", name.c_str());
+      ++problems;
+    }
+  }
+  FreePictures(all);
+  if (problems) std::fprintf(stderr, "artgen: %d picture(s) out of date in %s\n", problems, dir.c_str());
+  return problems ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 2 && args[0] == "--verify") return Verify(args[1]);
+  if (args.size() == 2 && args[0] == "--preview") {
+    std::vector<Picture> all = DrawAll();
+    bool ok = WritePreview(all, args[1]);
+    FreePictures(all);
+    return ok ? 0 : 1;
+  }
+  if (args.size() <= 1 && (args.empty() || args[0].rfind("--", 0) != 0))
+    return Write(args.empty() ? "content/img" : args[0]);
+  std::fprintf(stderr, "usage: artgen [DIR] | artgen --verify DIR | artgen --preview FILE\n");
+  return 2;
+}
