@@ -1,0 +1,22 @@
+// Reading XML files into XMLNodes trees and writing trees back as Shift-JIS (CP932) XML.
+// Paths are native UTF-8 paths. Reading never touches the network or loads external entities
+// or DTDs; writing goes through a temporary file, so a failed save leaves an existing file whole.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "data/xml_nodes.h"
+
+// The root element's node, or an empty pointer when the file is missing, unreadable, not
+// well-formed, or holds text CP932 cannot represent.
+std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path);
+// The same, with a one-line reason in *error (UTF-8) when it fails.
+std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* error);
+
+// True when the whole file was written. False, with nothing written, when a name is not a valid
+// XML name, a name or text is not valid CP932 or holds a character XML cannot carry, or the file
+// cannot be written.
+bool SaveXMLFile(std::shared_ptr<XMLNodes> root, const std::string& path);
+
+// True when a CP932 text comes back with the same bytes after a save and a load.
+bool SurvivesSaveAndLoad(const std::string& cp932);

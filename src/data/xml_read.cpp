@@ -1,0 +1,218 @@
+// LoadXMLFile over libxml2: parse without network, DTD or external entity loading, then copy the
+// document into an XMLNodes tree of CP932 strings.
+#include <libxml/encoding.h>
+#include <libxml/entities.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include "data/xml_file.h"
+#include "platform/cp932.h"
+
+namespace {
+
+constexpr std::size_t kMaxFileBytes = 64u << 20;
+// Internal entities are copied where they are referenced; libxml2 already refuses documents
+// that amplify, this bounds what a copy could still produce.
+constexpr std::size_t kMaxCopiedNodes = 1u << 20;
+constexpr std::size_t kMaxCopiedTextBytes = 64u << 20;
+
+// libxml2 decodes "SHIFT_JIS" with a JIS-only table; the game's files are Windows CP932.
+void RegisterShiftJisAliases() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (const char* alias : {"SHIFT_JIS", "SHIFT-JIS", "SHIFTJIS", "SJIS", "MS_KANJI",
+                              "CSSHIFTJIS", "X-SJIS", "WINDOWS-31J", "MS932"})
+      xmlAddEncodingAlias("CP932", alias);
+  });
+}
+
+// A node on its way into the tree: text still in UTF-8, elements not yet walked.
+struct Pending {
+  std::string name;  // UTF-8
+  std::string text;  // UTF-8
+  xmlNode* element = nullptr;
+};
+
+struct ReadState {
+  std::size_t nodes = 0;
+  std::size_t textBytes = 0;
+  std::string error;
+};
+
+bool IsBlank(const std::string& text) {
+  for (char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
+  return true;
+}
+
+std::string Utf8Of(const xmlChar* s) { return s ? reinterpret_cast<const char*>(s) : ""; }
+
+std::string ElementName(const xmlNode* node) {
+  std::string name = Utf8Of(node->name);
+  if (node->ns && node->ns->prefix) name = Utf8Of(node->ns->prefix) + ":" + name;
+  return name;
+}
+
+// Gathers the children of one node in document order, copying internal entities in place.
+bool Gather(xmlNode* first, std::vector<Pending>& out, ReadState& state) {
+  for (xmlNode* node = first; node; node = node->next) {
+    if (++state.nodes > kMaxCopiedNodes) {
+      state.error = "too many nodes";
+      return false;
+    }
+    switch (node->type) {
+      case XML_ELEMENT_NODE:
+        out.push_back({ElementName(node), "", node});
+        break;
+      case XML_TEXT_NODE:
+        out.push_back({"#text", Utf8Of(node->content), nullptr});
+        break;
+      case XML_CDATA_SECTION_NODE:
+        out.push_back({"#cdata-section", Utf8Of(node->content), nullptr});
+        break;
+      case XML_COMMENT_NODE:
+        out.push_back({"#comment", Utf8Of(node->content), nullptr});
+        break;
+      case XML_PI_NODE:
+        out.push_back({Utf8Of(node->name), Utf8Of(node->content), nullptr});
+        break;
+      case XML_ENTITY_REF_NODE: {
+        xmlEntity* entity = xmlGetDocEntity(node->doc, node->name);
+        if (!entity || entity->etype != XML_INTERNAL_GENERAL_ENTITY) {
+          state.error = "entity &" + Utf8Of(node->name) + "; refers to content outside the file";
+          return false;
+        }
+        if (!Gather(entity->children, out, state)) return false;
+        break;
+      }
+      default:
+        break;  // attributes, DTD declarations and the like are not part of the tree
+    }
+    if (!out.empty()) state.textBytes += out.back().text.size();
+    if (state.textBytes > kMaxCopiedTextBytes) {
+      state.error = "too much text";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CopyChildren(xmlNode* parent, XMLNodes& into, ReadState& state);
+
+std::shared_ptr<XMLNodes> Convert(const Pending& item, ReadState& state) {
+  auto name = Utf8ToCp932(item.name);
+  auto text = Utf8ToCp932(item.text);
+  if (!name || !text) {
+    state.error = "a character Shift-JIS (CP932) cannot hold, in " +
+                  (name ? "the text of <" + item.name + ">" : "the name " + item.name);
+    return nullptr;
+  }
+  auto node = std::make_shared<XMLNodes>(*name, *text);
+  if (item.element && !CopyChildren(item.element, *node, state)) return nullptr;
+  return node;
+}
+
+// Text produced by an entity reference joins the text around it, as if written in place;
+// whitespace-only text between elements is dropped.
+bool CopyChildren(xmlNode* parent, XMLNodes& into, ReadState& state) {
+  std::vector<Pending> gathered;
+  if (!Gather(parent->children, gathered, state)) return false;
+  std::vector<Pending> merged;
+  for (auto& item : gathered) {
+    if (item.name == "#text" && !item.element && !merged.empty() &&
+        merged.back().name == "#text" && !merged.back().element)
+      merged.back().text += item.text;
+    else
+      merged.push_back(std::move(item));
+  }
+  std::vector<std::shared_ptr<XMLNodes>> children;
+  for (const auto& item : merged) {
+    if (item.name == "#text" && !item.element && IsBlank(item.text)) continue;
+    auto node = Convert(item, state);
+    if (!node) return false;
+    children.push_back(std::move(node));
+  }
+  into.AppendChildren(std::move(children));
+  return true;
+}
+
+// libxml2 reports decoding trouble through its generic handler as well; the reason is taken
+// from the parser context instead.
+void Silent(void*, const char*, ...) {}
+
+std::string LastErrorText(xmlParserCtxt* context) {
+  const xmlError* e = xmlCtxtGetLastError(context);
+  if (!e || !e->message) return "not well-formed XML";
+  std::string message = e->message;
+  while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
+  return "line " + std::to_string(e->line) + ": " + message;
+}
+
+}  // namespace
+
+std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* error) {
+  std::string ignored;
+  std::string& why = error ? *error : ignored;
+  RegisterShiftJisAliases();
+
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    why = "cannot open the file";
+    return nullptr;
+  }
+  std::ostringstream all;
+  all << in.rdbuf();
+  std::string bytes = all.str();
+  if (in.bad()) {
+    why = "cannot read the file";
+    return nullptr;
+  }
+  if (bytes.empty()) {
+    why = "the file is empty";
+    return nullptr;
+  }
+  if (bytes.size() > kMaxFileBytes) {
+    why = "the file is too large";
+    return nullptr;
+  }
+
+  xmlParserCtxt* context = xmlNewParserCtxt();
+  if (!context) {
+    why = "out of memory";
+    return nullptr;
+  }
+  // No XML_PARSE_NOENT, DTDLOAD or HUGE: external entities stay unresolved and libxml2's
+  // entity amplification limits apply.
+  xmlGenericErrorFunc savedHandler = xmlGenericError;
+  void* savedContext = xmlGenericErrorContext;
+  xmlSetGenericErrorFunc(nullptr, Silent);
+  xmlDoc* doc = xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()),
+                                  nullptr, nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlSetGenericErrorFunc(savedContext, savedHandler);
+  if (!doc) {
+    why = LastErrorText(context);
+    xmlFreeParserCtxt(context);
+    return nullptr;
+  }
+  xmlFreeParserCtxt(context);
+
+  std::shared_ptr<XMLNodes> root;
+  xmlNode* element = xmlDocGetRootElement(doc);
+  if (!element) {
+    why = "no root element";
+  } else {
+    ReadState state;
+    root = Convert({ElementName(element), "", element}, state);
+    if (!root) why = state.error;
+  }
+  xmlFreeDoc(doc);
+  return root;
+}
+
+std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path) { return LoadXMLFile(path, nullptr); }

@@ -1,0 +1,147 @@
+// SaveXMLFile: the tree is checked and turned into Shift-JIS XML in memory, then written to a
+// temporary file beside the target, flushed to disk and renamed over the target.
+#include <fcntl.h>
+#include <libxml/tree.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "data/xml_file.h"
+#include "platform/cp932.h"
+
+namespace {
+
+bool IsXmlChar(char32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+         (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// Every character of valid UTF-8 text may stand in an XML document.
+bool AllXmlChars(const std::string& utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    unsigned char lead = utf8[i];
+    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    if (!IsXmlChar(c)) return false;
+    i += length;
+  }
+  return true;
+}
+
+bool WritableText(const std::string& cp932) {
+  auto utf8 = Cp932ToUtf8(cp932);
+  return utf8 && AllXmlChars(*utf8);
+}
+
+// Names without a colon: a prefix would need a namespace declaration to read back.
+bool WritableName(const std::string& cp932) {
+  auto utf8 = Cp932ToUtf8(cp932);
+  return utf8 && !utf8->empty() &&
+         xmlValidateNCName(reinterpret_cast<const xmlChar*>(utf8->c_str()), 0) == 0;
+}
+
+// CP932 trail bytes are never below 0x40, so the markup characters can be escaped byte-wise.
+void AppendEscaped(const std::string& cp932, std::string& out) {
+  for (char c : cp932) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '\r': out += "&#13;"; break;  // a raw CR would read back as a line feed
+      default: out += c;
+    }
+  }
+}
+
+// A node whose first child has text is written with that text as its whole content; otherwise
+// its children are written as elements. A node without children is written as an empty element.
+bool AppendElement(const XMLNodes& node, std::string& out) {
+  if (!WritableName(node.Name())) return false;
+  out += '<';
+  out += node.Name();
+  const auto& children = node.Children();
+  if (children.empty()) {
+    out += "/>";
+    return true;
+  }
+  out += '>';
+  if (!children[0]) return false;
+  if (!children[0]->Text().empty()) {
+    if (!WritableText(children[0]->Text())) return false;
+    AppendEscaped(children[0]->Text(), out);
+  } else {
+    for (const auto& child : children)
+      if (!child || !AppendElement(*child, out)) return false;
+  }
+  out += "</";
+  out += node.Name();
+  out += '>';
+  return true;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  while (left > 0) {
+    ssize_t n = write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The mode a new file would get, or the mode of the file being replaced.
+mode_t FileMode(const std::string& path) {
+  struct stat existing;
+  if (stat(path.c_str(), &existing) == 0) return existing.st_mode & 0777;
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes) {
+  std::string temp = path + ".saving-XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return false;
+  bool ok = fchmod(fd, FileMode(path)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  if (ok) ok = rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  // Make the rename itself durable; a failure here no longer endangers either file.
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    fsync(dir);
+    close(dir);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool SaveXMLFile(std::shared_ptr<XMLNodes> root, const std::string& path) {
+  if (!root || path.empty()) return false;
+  std::string document = "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\n";
+  if (!AppendElement(*root, document)) return false;
+  document += '\n';
+  return ReplaceFile(path, document);
+}
+
+bool SurvivesSaveAndLoad(const std::string& cp932) {
+  if (!WritableText(cp932)) return false;
+  bool blank = true;
+  for (char c : cp932)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') blank = false;
+  if (blank) return false;  // whitespace-only text is not read back
+  auto utf8 = Cp932ToUtf8(cp932);
+  auto back = Utf8ToCp932(*utf8);
+  return back && *back == cp932;
+}

@@ -1,0 +1,134 @@
+// Writing trees as Shift-JIS XML: the bytes written, round trips, and saves that must fail
+// without touching an existing file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/xml_file.h"
+#include "support/test_paths.h"
+
+namespace {
+
+std::shared_ptr<XMLNodes> Leaf(const std::string& name, const std::string& text) {
+  auto element = MakeXMLElement(name);
+  element->AppendChildren({MakeXMLText(text)});
+  return element;
+}
+
+std::shared_ptr<XMLNodes> Parent(const std::string& name,
+                                 std::vector<std::shared_ptr<XMLNodes>> children) {
+  auto element = MakeXMLElement(name);
+  element->AppendChildren(std::move(children));
+  return element;
+}
+
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\n";
+
+int FilesIn(const std::string& dir) {
+  int count = 0;
+  for ([[maybe_unused]] auto& entry : std::filesystem::directory_iterator(dir)) ++count;
+  return count;
+}
+
+TEST(XmlWrite, WritesTheDeclarationAndTheTreeWithNothingBetweenElements) {
+  std::string path = ScratchDir() + "/a.sav";
+  ASSERT_TRUE(SaveXMLFile(Parent("root", {Leaf("money", "15000"), MakeXMLElement("none")}), path));
+  EXPECT_EQ(ReadFile(path), kDeclaration + "<root><money>15000</money><none/></root>\n");
+}
+
+TEST(XmlWrite, FirstChildWithTextIsTheWholeContent) {
+  std::string path = ScratchDir() + "/a.xml";
+  auto node = Parent("v", {MakeXMLText("7"), MakeXMLElement("ignored")});
+  ASSERT_TRUE(SaveXMLFile(Parent("r", {node}), path));
+  EXPECT_EQ(ReadFile(path), kDeclaration + "<r><v>7</v></r>\n");
+}
+
+TEST(XmlWrite, MarkupCharactersRoundTrip) {
+  std::string dir = ScratchDir();
+  const std::string value = "a&b<c>d]]>e\"f'g\r\nh\ti  ";
+  ASSERT_TRUE(SaveXMLFile(Parent("r", {Leaf("v", value)}), dir + "/a.xml"));
+  auto back = LoadXMLFile(dir + "/a.xml");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(ElementValue(*back->GetChildren()[0]), value);
+}
+
+TEST(XmlWrite, Cp932BytesRoundTripExactly) {
+  std::string dir = ScratchDir();
+  // ① ㈱ ～ ⅰ(0xFA40) 表 ソ 木, and an element named 木材
+  const std::string text = "\x87\x40\x87\x8d\x81\x60\xfa\x40\x95\x5c\x83\x5c\x96\xd8";
+  const std::string name = "\x96\xd8\x8d\xde";
+  ASSERT_TRUE(SaveXMLFile(Parent("root", {Leaf(name, text)}), dir + "/a.sav"));
+  EXPECT_EQ(ReadFile(dir + "/a.sav"),
+            kDeclaration + "<root><" + name + ">" + text + "</" + name + "></root>\n");
+  auto back = LoadXMLFile(dir + "/a.sav");
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->GetChildren().size(), 1u);
+  EXPECT_EQ(back->GetChildren()[0]->GetName(), name);
+  EXPECT_EQ(ElementValue(*back->GetChildren()[0]), text);
+}
+
+TEST(XmlWrite, NodeWithoutChildrenReadsBackEmpty) {
+  std::string dir = ScratchDir();
+  ASSERT_TRUE(SaveXMLFile(MakeXMLElement("root"), dir + "/a.xml"));
+  auto back = LoadXMLFile(dir + "/a.xml");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetName(), "root");
+  EXPECT_TRUE(back->GetChildren().empty());
+}
+
+TEST(XmlWrite, UnwritableTreesFailAndLeaveTheExistingFileWhole) {
+  struct Case {
+    const char* label;
+    std::shared_ptr<XMLNodes> tree;
+  };
+  const std::vector<Case> cases = {
+      {"empty first text asks for an element named #text", Parent("r", {Leaf("type", "")})},
+      {"name starting with a digit", Parent("r", {Leaf("1st", "x")})},
+      {"name with a space", Parent("r", {Leaf("a b", "x")})},
+      {"name with a colon", Parent("r", {Leaf("a:b", "x")})},
+      {"empty name", Parent("r", {Leaf("", "x")})},
+      {"name that is not CP932", Parent("r", {Leaf("\x81", "x")})},
+      {"text that is not CP932", Parent("r", {Leaf("v", "ok\x81")})},
+      {"control character in text", Parent("r", {Leaf("v", "a\x01")})},
+      {"bad name deep down", Parent("r", {Leaf("a", "1"), Parent("b", {Leaf("c d", "2")})})},
+      {"null child", Parent("r", {nullptr})},
+      {"no tree at all", nullptr},
+  };
+  std::string dir = ScratchDir();
+  const std::string old = kDeclaration + "<root><money>99</money></root>\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteFile(dir + "/game.sav", old);
+    EXPECT_FALSE(SaveXMLFile(c.tree, dir + "/game.sav"));
+    EXPECT_EQ(ReadFile(dir + "/game.sav"), old);
+    EXPECT_EQ(FilesIn(dir), 1);  // no temporary file left behind
+    EXPECT_FALSE(SaveXMLFile(c.tree, dir + "/new.sav"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "/new.sav"));
+  }
+}
+
+TEST(XmlWrite, ReplacesAnExistingFileWholeAndFailsCleanlyWhereItCannotWrite) {
+  std::string dir = ScratchDir();
+  WriteFile(dir + "/game.sav", std::string(5000, 'x'));
+  ASSERT_TRUE(SaveXMLFile(Leaf("root", "1"), dir + "/game.sav"));
+  EXPECT_EQ(ReadFile(dir + "/game.sav"), kDeclaration + "<root>1</root>\n");
+  EXPECT_EQ(FilesIn(dir), 1);
+
+  EXPECT_FALSE(SaveXMLFile(Leaf("root", "1"), dir + "/no/such/folder/game.sav"));
+  std::filesystem::create_directory(dir + "/taken");
+  EXPECT_FALSE(SaveXMLFile(Leaf("root", "1"), dir + "/taken"));  // a folder is in the way
+  EXPECT_TRUE(std::filesystem::is_directory(dir + "/taken"));
+  EXPECT_EQ(FilesIn(dir), 2);
+}
+
+TEST(XmlWrite, SurvivesSaveAndLoadTellsWhichTextsComeBack) {
+  EXPECT_TRUE(SurvivesSaveAndLoad("\x96\xd8"));                      // 木
+  EXPECT_TRUE(SurvivesSaveAndLoad("\x87\x40\x81\x60\xfa\x40"));      // ① ～ ⅰ
+  EXPECT_FALSE(SurvivesSaveAndLoad(""));
+  EXPECT_FALSE(SurvivesSaveAndLoad("  "));
+  EXPECT_FALSE(SurvivesSaveAndLoad("\x81"));                         // half a character
+  EXPECT_FALSE(SurvivesSaveAndLoad("\xed\x40"));                     // NEC-chosen IBM code: comes back as 0xFA5C
+  EXPECT_FALSE(SurvivesSaveAndLoad("a\x02"));
+}
+
+}  // namespace
