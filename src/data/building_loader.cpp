@@ -1,0 +1,134 @@
+#include "data/building_loader.h"
+
+#include "data/catalogue_images.h"
+#include "data/number_text.h"
+#include "data/xml_file.h"
+
+namespace {
+
+// Values that carry over from one definition to the next when a key is left out.
+struct CarriedValues {
+  int x = 0, y = 0;
+  bool buildable = false, residence = false;
+  int stage = 0, buildMoney = 0, incomeMoney = 0;
+  int thumbnail = -1;
+  ResourceRequirement requirement;  // last "resource" entry's index and amount
+  ResourceIncome income;            // last "incomeresource" entry's index and amount
+};
+
+// Values that start afresh with every definition.
+struct DefinitionValues {
+  std::string name;
+  std::vector<ResourceRequirement> resources;
+  std::vector<ResourceIncome> incomeResources;
+  int directions[4] = {0, 0, 0, 0};
+  std::vector<int> required;
+  int evolve = -1;
+};
+
+void ApplyResourceKey(const XMLNodes& key, const std::vector<std::shared_ptr<ResourceType>>& resources,
+                      CarriedValues& carried, DefinitionValues& definition) {
+  for (const auto& sub : key.Children()) {
+    const std::string value = ElementValue(*sub);
+    if (sub->Name() == "name") {
+      int index = FindResourceIndex(resources, value);
+      if (index >= 0) carried.requirement.resource = index;
+    } else if (sub->Name() == "require") {
+      carried.requirement.amount = CatalogueInt(value);
+    }
+  }
+  definition.resources.push_back(carried.requirement);
+}
+
+void ApplyIncomeKey(const XMLNodes& key, const std::vector<std::shared_ptr<ResourceType>>& resources,
+                    CarriedValues& carried, DefinitionValues& definition) {
+  for (const auto& sub : key.Children()) {
+    const std::string value = ElementValue(*sub);
+    if (sub->Name() == "name") {
+      int index = FindResourceIndex(resources, value);
+      if (index >= 0) carried.income.resource = index;
+    } else if (sub->Name() == "income") {
+      carried.income.amount = CatalogueDouble(value);
+    }
+  }
+  definition.incomeResources.push_back(carried.income);
+}
+
+void ApplyRequireKey(const XMLNodes& key, const std::vector<std::shared_ptr<ResourceType>>& resources,
+                     DefinitionValues& definition) {
+  for (const auto& item : key.Children()) {
+    int index = FindResourceIndex(resources, ElementValue(*item));
+    if (index >= 0) definition.required.push_back(index);
+  }
+}
+
+// Only definitions before the current one can be named.
+int FindEarlierBuilding(const std::vector<std::shared_ptr<BuildingType>>& earlier,
+                        const std::string& name) {
+  for (std::size_t i = 0; i < earlier.size(); ++i)
+    if (earlier[i]->name == name) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+int FindResourceIndex(const std::vector<std::shared_ptr<ResourceType>>& resources,
+                      const std::string& name) {
+  for (std::size_t i = 0; i < resources.size(); ++i)
+    if (resources[i]->name == name) return static_cast<int>(i);
+  return -1;
+}
+
+std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
+    const XMLNodes& root, const std::string& dataDir,
+    const std::vector<std::shared_ptr<ResourceType>>& resources, const ImageLoader& images) {
+  std::vector<std::shared_ptr<BuildingType>> result;
+  CarriedValues carried;
+  for (const auto& node : root.GetChildren()) {
+    DefinitionValues definition;
+    for (const auto& key : node->Children()) {
+      const std::string& k = key->Name();
+      const std::string value = ElementValue(*key);
+      if (k == "name") definition.name = value;
+      else if (k == "img") LoadDirectionStrip(images, dataDir, value, definition.directions);
+      else if (k == "thumb") carried.thumbnail = LoadCatalogueImage(images, dataDir, value);
+      else if (k == "x") carried.x = CatalogueInt(value);
+      else if (k == "y") carried.y = CatalogueInt(value);
+      else if (k == "buildable") carried.buildable = value == "1";
+      else if (k == "residence") carried.residence = value == "1";
+      else if (k == "stage") carried.stage = CatalogueInt(value);
+      else if (k == "buildmoney") carried.buildMoney = CatalogueInt(value);
+      else if (k == "incomemoney") carried.incomeMoney = CatalogueInt(value);
+      else if (k == "resource") ApplyResourceKey(*key, resources, carried, definition);
+      else if (k == "incomeresource") ApplyIncomeKey(*key, resources, carried, definition);
+      else if (k == "require") ApplyRequireKey(*key, resources, definition);
+      else if (k == "evolve") {
+        int index = FindEarlierBuilding(result, value);
+        if (index >= 0) definition.evolve = index;
+      }
+    }
+    std::vector<int> imageHandles(definition.directions, definition.directions + 4);
+    imageHandles.push_back(carried.thumbnail);
+    auto type = std::make_shared<BuildingType>(
+        definition.name, carried.x, carried.y, carried.buildable, carried.residence, carried.stage,
+        carried.buildMoney, carried.incomeMoney, definition.resources, definition.incomeResources,
+        imageHandles);
+    type->requiredResources = definition.required;
+    type->SetEvolve(definition.evolve);
+    result.push_back(std::move(type));
+  }
+  return result;
+}
+
+std::vector<std::shared_ptr<BuildingType>> LoadBuildingTypes(
+    const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,
+    const ImageLoader& images, std::string* error) {
+  if (error) error->clear();
+  std::string why;
+  auto root = LoadXMLFile(dataDir + "/building.xml", &why);
+  if (!root) {
+    if (error) *error = dataDir + "/building.xml: " + why;
+    return {};
+  }
+  return BuildingTypesFromTree(*root, dataDir, resources, images);
+}

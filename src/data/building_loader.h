@@ -1,0 +1,25 @@
+// Reads the building catalogue, dataDir/building.xml, into BuildingType records in file order.
+// Resource names are resolved against the resource catalogue passed in.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/building_type.h"
+#include "data/image_loader.h"
+#include "data/resource_type.h"
+#include "data/xml_nodes.h"
+
+// Empty, with *error naming the file, when building.xml is missing or not well-formed; *error
+// is cleared otherwise.
+std::vector<std::shared_ptr<BuildingType>> LoadBuildingTypes(
+    const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,
+    const ImageLoader& images, std::string* error);
+// The same from a tree already read (the root element of building.xml).
+std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
+    const XMLNodes& root, const std::string& dataDir,
+    const std::vector<std::shared_ptr<ResourceType>>& resources, const ImageLoader& images);
+
+// The index of the first resource with exactly this name, or -1.
+int FindResourceIndex(const std::vector<std::shared_ptr<ResourceType>>& resources,
+                      const std::string& name);

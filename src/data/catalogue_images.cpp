@@ -1,0 +1,31 @@
+#include "data/catalogue_images.h"
+
+#include "platform/cp932.h"
+
+std::string CatalogueImagePath(const std::string& dataDir, const std::string& cp932Name) {
+  auto name = Cp932ToUtf8(cp932Name);
+  if (!name) return std::string();
+  return dataDir + "/img/" + *name;
+}
+
+int LoadCatalogueImage(const ImageLoader& images, const std::string& dataDir,
+                       const std::string& cp932Name) {
+  std::string path = CatalogueImagePath(dataDir, cp932Name);
+  if (path.empty()) return -1;
+  return images.loadImage(path);
+}
+
+void LoadDirectionStrip(const ImageLoader& images, const std::string& dataDir,
+                        const std::string& cp932Name, int handles[4]) {
+  for (int i = 0; i < 4; ++i) handles[i] = -1;
+  std::string path = CatalogueImagePath(dataDir, cp932Name);
+  if (path.empty()) return;
+  // The whole strip is loaded once only to measure it.
+  int whole = images.loadImage(path);
+  if (whole == -1) return;
+  int width = 0, height = 0;
+  images.getImageSize(whole, &width, &height);
+  int cut[4] = {-1, -1, -1, -1};
+  if (images.loadImageTiles(path, 4, 4, 1, width / 4, height, cut) != 0) return;
+  for (int i = 0; i < 4; ++i) handles[i] = cut[i];
+}

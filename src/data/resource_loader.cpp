@@ -1,0 +1,41 @@
+#include "data/resource_loader.h"
+
+#include "data/catalogue_images.h"
+#include "data/number_text.h"
+#include "data/xml_file.h"
+
+std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes& root,
+                                                                 const std::string& dataDir,
+                                                                 const ImageLoader& images) {
+  std::vector<std::shared_ptr<ResourceType>> result;
+  // A definition without "img" or "price" keeps the value of the one before it.
+  int img = -1;
+  int price = 0;
+  for (const auto& definition : root.GetChildren()) {
+    std::string name;
+    for (const auto& key : definition->Children()) {
+      const std::string value = ElementValue(*key);
+      if (key->Name() == "name")
+        name = value;
+      else if (key->Name() == "img")
+        img = LoadCatalogueImage(images, dataDir, value);
+      else if (key->Name() == "price")
+        price = CatalogueInt(value);
+    }
+    result.push_back(std::make_shared<ResourceType>(name, img, price));
+  }
+  return result;
+}
+
+std::vector<std::shared_ptr<ResourceType>> LoadResourceTypes(const std::string& dataDir,
+                                                             const ImageLoader& images,
+                                                             std::string* error) {
+  if (error) error->clear();
+  std::string why;
+  auto root = LoadXMLFile(dataDir + "/resource.xml", &why);
+  if (!root) {
+    if (error) *error = dataDir + "/resource.xml: " + why;
+    return {};
+  }
+  return ResourceTypesFromTree(*root, dataDir, images);
+}

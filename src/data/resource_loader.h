@@ -1,0 +1,19 @@
+// Reads the resource catalogue, dataDir/resource.xml, into ResourceType records in file order.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/image_loader.h"
+#include "data/resource_type.h"
+#include "data/xml_nodes.h"
+
+// Empty, with *error naming the file, when resource.xml is missing or not well-formed; *error
+// is cleared otherwise (an empty root gives an empty catalogue and no error).
+std::vector<std::shared_ptr<ResourceType>> LoadResourceTypes(const std::string& dataDir,
+                                                             const ImageLoader& images,
+                                                             std::string* error);
+// The same from a tree already read (the root element of resource.xml).
+std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes& root,
+                                                                 const std::string& dataDir,
+                                                                 const ImageLoader& images);
