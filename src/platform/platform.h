@@ -83,3 +83,10 @@ void ShowMessageBox(const std::string& cp932Text, const std::string& cp932Captio
 
 // Writes the current back buffer as a PNG (tests and tools); false on failure.
 bool SaveScreenshot(const std::string& path);
+// True when EndPlatform could not write the --screenshot file (it says why on stderr).
+bool ScreenshotFailed();
+
+// Tests: the back buffer's colour at (x, y) as MakeColor would pack it; false off screen or
+// before InitPlatform. The number of texts held rendered in the text cache.
+bool ReadPixel(int x, int y, int* rgb);
+int TextCacheSize();

@@ -1,0 +1,158 @@
+// Mouse, keys and typed text, from SDL events and from the input script. Buttons are tracked
+// from the events themselves: a press released before the next sample still shows as held once.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+
+#include "platform/platform_internal.h"
+
+namespace {
+
+// One pointer: where it is, what is held and what was pressed since the last sample.
+struct Pointer {
+  int x = 0, y = 0;
+  int held = 0;
+  int pressedSinceSample = 0;
+
+  void SetButtons(int buttons) {
+    pressedSinceSample |= buttons & ~held;
+    held = buttons;
+  }
+};
+
+// Queues that nobody empties stop growing at these sizes (new input is dropped).
+constexpr std::size_t kMaxTypedBytes = 4096;
+constexpr std::size_t kMaxKeyPresses = 256;
+
+Pointer g_real;
+Pointer g_scripted;
+bool g_scriptDrivesMouse = false;  // the script holds mouse events: it owns the pointer
+std::size_t g_nextScriptEvent = 0;
+std::string g_typedText;
+std::vector<std::string> g_keyPresses;
+
+int ButtonBit(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+  }
+}
+
+const char* KeyName(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "Return";
+    case SDLK_ESCAPE: return "Escape";
+    case SDLK_BACKSPACE: return "BackSpace";
+    case SDLK_DELETE: return "Delete";
+    case SDLK_TAB: return "Tab";
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    case SDLK_HOME: return "Home";
+    case SDLK_END: return "End";
+    default: return nullptr;
+  }
+}
+
+void AddTypedText(const std::string& utf8) {
+  if (g_typedText.size() + utf8.size() <= kMaxTypedBytes) g_typedText += utf8;
+}
+
+void AddKeyPress(const std::string& name) {
+  if (g_keyPresses.size() < kMaxKeyPresses) g_keyPresses.push_back(name);
+}
+
+const Pointer& ActivePointer() { return g_scriptDrivesMouse ? g_scripted : g_real; }
+
+}  // namespace
+
+void ResetInput(int startX, int startY) {
+  g_real = Pointer{startX, startY, 0, 0};
+  g_scripted = Pointer{kScreenWidth / 2, kScreenHeight / 2, 0, 0};
+  g_scriptDrivesMouse = false;
+  for (const ScriptEvent& e : g_platform.options.script)
+    if (e.kind == ScriptEvent::Kind::Mouse) g_scriptDrivesMouse = true;
+  g_nextScriptEvent = 0;
+  g_typedText.clear();
+  g_keyPresses.clear();
+}
+
+void HandleInputEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      g_real.x = event.motion.x;
+      g_real.y = event.motion.y;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      // A touchpad tap arrives as a press and a release like any click.
+      g_real.x = event.button.x;
+      g_real.y = event.button.y;
+      g_real.SetButtons(g_real.held | ButtonBit(event.button.button));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      g_real.x = event.button.x;
+      g_real.y = event.button.y;
+      g_real.SetButtons(g_real.held & ~ButtonBit(event.button.button));
+      break;
+    case SDL_WINDOWEVENT:
+      // A release outside a window that lost focus never arrives: do not leave buttons stuck.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) g_real.held = 0;
+      break;
+    case SDL_TEXTINPUT:
+      AddTypedText(event.text.text);
+      break;
+    case SDL_KEYDOWN:
+      if (const char* name = KeyName(event.key.keysym.sym)) AddKeyPress(name);
+      break;
+    default:
+      break;
+  }
+}
+
+void ApplyScriptEvents(int uptoFrame) {
+  const std::vector<ScriptEvent>& script = g_platform.options.script;
+  while (g_nextScriptEvent < script.size() && script[g_nextScriptEvent].frame <= uptoFrame) {
+    const ScriptEvent& e = script[g_nextScriptEvent++];
+    switch (e.kind) {
+      case ScriptEvent::Kind::Mouse:
+        g_scripted.x = e.x;
+        g_scripted.y = e.y;
+        g_scripted.SetButtons(e.buttons & 7);
+        break;
+      case ScriptEvent::Kind::Text: AddTypedText(e.text); break;
+      case ScriptEvent::Kind::Key: AddKeyPress(e.text); break;
+    }
+  }
+}
+
+int LastScriptFrame() {
+  const std::vector<ScriptEvent>& script = g_platform.options.script;
+  int last = 0;
+  for (const ScriptEvent& e : script) last = std::max(last, e.frame);
+  return last;
+}
+
+void GetMousePosition(int* x, int* y) {
+  const Pointer& p = ActivePointer();
+  if (x) *x = p.x;
+  if (y) *y = p.y;
+}
+
+int GetMouseButtons() {
+  Pointer& p = g_scriptDrivesMouse ? g_scripted : g_real;
+  int buttons = p.held | p.pressedSinceSample;
+  p.pressedSinceSample = 0;
+  return buttons;
+}
+
+std::string TakeTypedText() { return std::exchange(g_typedText, std::string()); }
+
+std::vector<std::string> TakeKeyPresses() {
+  return std::exchange(g_keyPresses, std::vector<std::string>());
+}

@@ -1,0 +1,72 @@
+// Screenshots and pixel read-back: the copy of the last presented frame that --screenshot
+// writes at the end, SaveScreenshot of the back buffer, and ReadPixel for tests.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "platform/platform_internal.h"
+
+namespace {
+
+SDL_Surface* NewFrameSurface() {
+  return SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
+                                        SDL_PIXELFORMAT_RGB888);
+}
+
+bool ReadBackBuffer(SDL_Surface* into) {
+  return SDL_RenderReadPixels(g_platform.renderer, nullptr, into->format->format, into->pixels,
+                              into->pitch) == 0;
+}
+
+bool WritePng(SDL_Surface* frame, const std::string& path) {
+  if (IMG_SavePNG(frame, path.c_str()) == 0) return true;
+  std::fprintf(stderr, "mirutana: cannot write the screenshot %s: %s\n", path.c_str(),
+               SDL_GetError());
+  return false;
+}
+
+}  // namespace
+
+bool KeepPresentedFrame() {
+  if (!g_platform.lastPresented) g_platform.lastPresented = NewFrameSurface();
+  return g_platform.lastPresented && ReadBackBuffer(g_platform.lastPresented);
+}
+
+void WriteRequestedScreenshot() {
+  const std::string& path = g_platform.options.screenshotPath;
+  if (path.empty()) return;
+  bool written = false;
+  if (g_platform.lastPresented && g_platform.presentedFrames > 0) {
+    written = WritePng(g_platform.lastPresented, path);
+  } else {
+    // No frame was presented: the picture is whatever the back buffer holds (black at start).
+    std::fprintf(stderr, "mirutana: no frame was presented; the screenshot shows the back buffer\n");
+    written = SaveScreenshot(path);
+  }
+  g_platform.screenshotFailed = !written;
+}
+
+void ReleaseScreenshot() {
+  if (g_platform.lastPresented) SDL_FreeSurface(g_platform.lastPresented);
+  g_platform.lastPresented = nullptr;
+}
+
+bool SaveScreenshot(const std::string& path) {
+  if (!g_platform.initialised) return false;
+  SDL_Surface* frame = NewFrameSurface();
+  bool ok = frame && ReadBackBuffer(frame) && WritePng(frame, path);
+  if (frame) SDL_FreeSurface(frame);
+  return ok;
+}
+
+bool ReadPixel(int x, int y, int* rgb) {
+  if (!g_platform.initialised || x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight)
+    return false;
+  Uint32 pixel = 0;
+  SDL_Rect one{x, y, 1, 1};
+  if (SDL_RenderReadPixels(g_platform.renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4) != 0)
+    return false;
+  if (rgb) *rgb = static_cast<int>(pixel & 0xFFFFFF);
+  return true;
+}

@@ -1,0 +1,165 @@
+#include "platform/script_parser.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 11> kKeyNames = {
+    "Return", "Escape", "BackSpace", "Delete", "Tab", "Left",
+    "Right",  "Up",     "Down",      "Home",   "End"};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Splits off the next blank-separated word; `rest` keeps what follows it (leading blanks kept).
+std::string_view NextWord(std::string_view& rest) {
+  size_t start = 0;
+  while (start < rest.size() && IsBlank(rest[start])) ++start;
+  size_t end = start;
+  while (end < rest.size() && !IsBlank(rest[end])) ++end;
+  std::string_view word = rest.substr(start, end - start);
+  rest.remove_prefix(end);
+  return word;
+}
+
+bool OnlyBlanks(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), IsBlank);
+}
+
+// An optionally signed decimal int; rejects empty text, stray characters and overflow.
+bool ParseInt(std::string_view word, int* value) {
+  if (word.empty()) return false;
+  bool negative = word[0] == '-';
+  if (negative) word.remove_prefix(1);
+  if (word.empty()) return false;
+  long long result = 0;
+  for (char c : word) {
+    if (c < '0' || c > '9') return false;
+    result = result * 10 + (c - '0');
+    if (result > INT_MAX) return false;
+  }
+  *value = static_cast<int>(negative ? -result : result);
+  return true;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    int extra;
+    unsigned int code;
+    if (c < 0x80) { extra = 0; code = c; }
+    else if (c >= 0xC2 && c <= 0xDF) { extra = 1; code = c & 0x1F; }
+    else if (c >= 0xE0 && c <= 0xEF) { extra = 2; code = c & 0x0F; }
+    else if (c >= 0xF0 && c <= 0xF4) { extra = 3; code = c & 0x07; }
+    else return false;
+    if (i + extra >= text.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+      unsigned char next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) || code > 0x10FFFF ||
+        (code >= 0xD800 && code <= 0xDFFF))
+      return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+// Parses one line without its comment; false with `why` set when it is malformed.
+bool ParseLine(std::string_view line, ScriptEvent* event, std::string* why) {
+  std::string_view rest = line;
+  std::string_view frameWord = NextWord(rest);
+  if (!ParseInt(frameWord, &event->frame) || event->frame < 1) {
+    *why = "the frame must be a positive whole number, not '" + std::string(frameWord) + "'";
+    return false;
+  }
+  std::string_view kind = NextWord(rest);
+  if (kind == "mouse") {
+    event->kind = ScriptEvent::Kind::Mouse;
+    int* fields[3] = {&event->x, &event->y, &event->buttons};
+    const char* names[3] = {"X", "Y", "BUTTONS"};
+    for (int i = 0; i < 3; ++i) {
+      std::string_view word = NextWord(rest);
+      if (!ParseInt(word, fields[i])) {
+        *why = std::string("mouse needs X Y BUTTONS as whole numbers; bad ") + names[i];
+        return false;
+      }
+    }
+    if (event->buttons < 0 || event->buttons > 7) {
+      *why = "mouse BUTTONS must be 0 to 7 (1 left, 2 right, 4 middle)";
+      return false;
+    }
+  } else if (kind == "text") {
+    event->kind = ScriptEvent::Kind::Text;
+    // The text is everything after the single space that follows the word.
+    if (rest.empty() || rest[0] != ' ' || rest.size() == 1) {
+      *why = "text needs the text after one space";
+      return false;
+    }
+    rest.remove_prefix(1);
+    if (!IsValidUtf8(rest)) {
+      *why = "text is not valid UTF-8";
+      return false;
+    }
+    event->text = std::string(rest);
+    return true;
+  } else if (kind == "key") {
+    event->kind = ScriptEvent::Kind::Key;
+    std::string_view name = NextWord(rest);
+    if (!IsScriptKeyName(std::string(name))) {
+      *why = "unknown key '" + std::string(name) +
+             "' (use Return, Escape, BackSpace, Delete, Tab, Left, Right, Up, Down, Home or End)";
+      return false;
+    }
+    event->text = std::string(name);
+  } else {
+    *why = "unknown event '" + std::string(kind) + "' (use mouse, text or key)";
+    return false;
+  }
+  if (!OnlyBlanks(rest)) {
+    *why = "unexpected text after the event: '" + std::string(rest) + "'";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsScriptKeyName(const std::string& name) {
+  return std::find(kKeyNames.begin(), kKeyNames.end(), name) != kKeyNames.end();
+}
+
+ScriptParseResult ParseScript(const std::string& contents) {
+  ScriptParseResult result;
+  std::string_view all = contents;
+  int lineNumber = 0;
+  while (!all.empty()) {
+    size_t end = all.find('\n');
+    std::string_view line = all.substr(0, end);
+    all.remove_prefix(end == std::string_view::npos ? all.size() : end + 1);
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    size_t hash = line.find('#');
+    if (hash != std::string_view::npos) line = line.substr(0, hash);
+    if (OnlyBlanks(line)) continue;
+    ScriptEvent event;
+    event.line = lineNumber;
+    std::string why;
+    if (!ParseLine(line, &event, &why)) {
+      result.error = "line " + std::to_string(lineNumber) + ": " + why;
+      result.errorLine = lineNumber;
+      result.events.clear();
+      return result;
+    }
+    result.events.push_back(std::move(event));
+  }
+  std::stable_sort(result.events.begin(), result.events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
+  result.ok = true;
+  return result;
+}

@@ -1,0 +1,169 @@
+// The window (or the headless surface), its renderer and the frame loop: InitPlatform,
+// PumpMessages before every scene Update, FlipScreen at the end of every Draw, EndPlatform.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/cp932.h"
+#include "platform/platform_internal.h"
+
+PlatformState g_platform;
+
+namespace {
+
+void CloseEverything() {
+  StopText();
+  ReleaseImages();
+  ReleaseScreenshot();
+  if (g_platform.renderer) SDL_DestroyRenderer(g_platform.renderer);
+  if (g_platform.window) SDL_DestroyWindow(g_platform.window);
+  if (g_platform.headlessFrame) SDL_FreeSurface(g_platform.headlessFrame);
+  g_platform.renderer = nullptr;
+  g_platform.window = nullptr;
+  g_platform.headlessFrame = nullptr;
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+}
+
+bool OpenWindow() {
+  // Lets window managers and xdotool find the window by class; the title is Japanese.
+  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "mirutana");
+  SDL_SetHint(SDL_HINT_APP_NAME, "mirutana");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "mirutana: cannot start the display: %s\n", SDL_GetError());
+    return false;
+  }
+  std::string title = Cp932ToUtf8Lossy(g_platform.titleCp932);
+  Uint32 flags = g_platform.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+  g_platform.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight, flags);
+  if (!g_platform.window) {
+    std::fprintf(stderr, "mirutana: cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, 0);
+  if (!g_platform.renderer)
+    g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, SDL_RENDERER_SOFTWARE);
+  if (!g_platform.renderer) {
+    std::fprintf(stderr, "mirutana: cannot draw into the window: %s\n", SDL_GetError());
+    return false;
+  }
+  // Full screen scales the 640 x 480 picture; mouse events come back in game pixels.
+  SDL_RenderSetLogicalSize(g_platform.renderer, kScreenWidth, kScreenHeight);
+  return true;
+}
+
+bool OpenHeadlessFrame() {
+  // RGB888 rather than ARGB: blended pixels must come out opaque, as in a window.
+  g_platform.headlessFrame =
+      SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
+  if (g_platform.headlessFrame)
+    g_platform.renderer = SDL_CreateSoftwareRenderer(g_platform.headlessFrame);
+  if (!g_platform.renderer) {
+    std::fprintf(stderr, "mirutana: cannot create the headless frame: %s\n", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool StartUp() {
+  // Headless runs need no display at all: only the event queue (scripted and pushed events).
+  if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "mirutana: cannot start SDL: %s\n", SDL_GetError());
+    return false;
+  }
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
+    std::fprintf(stderr, "mirutana: cannot start the image or font library: %s\n", SDL_GetError());
+    return false;
+  }
+  // The font comes first: without Japanese glyphs the game would show empty boxes.
+  if (!StartText()) return false;
+  return g_platform.options.headless ? OpenHeadlessFrame() : OpenWindow();
+}
+
+bool FrameLimitReached() {
+  const PlatformOptions& o = g_platform.options;
+  if (o.maxFrames > 0 && g_platform.presentedFrames >= o.maxFrames) return true;
+  // A script that ends the run shows at least one frame, even when it holds no events.
+  if (o.scriptEndsRun && g_platform.presentedFrames >= std::max(1, LastScriptFrame())) return true;
+  return false;
+}
+
+}  // namespace
+
+void SetPlatformOptions(const PlatformOptions& options) { g_platform.options = options; }
+
+void SetWindowTitle(const std::string& cp932Title) {
+  g_platform.titleCp932 = cp932Title;
+  if (g_platform.window) {
+    std::string title = Cp932ToUtf8Lossy(cp932Title);
+    SDL_SetWindowTitle(g_platform.window, title.c_str());
+  }
+}
+
+void SetWindowedMode(int windowed) { g_platform.windowed = windowed != 0; }
+
+int InitPlatform() {
+  if (g_platform.initialised) return 0;
+  if (!StartUp()) {
+    CloseEverything();
+    return -1;
+  }
+  g_platform.initialised = true;
+  g_platform.quitRequested = false;
+  g_platform.presentedFrames = 0;
+  g_platform.drawAlpha = 255;
+  g_platform.outlinedText = false;
+  g_platform.screenshotFailed = false;
+  ResetClock();
+  int x = kScreenWidth / 2, y = kScreenHeight / 2;
+  if (g_platform.window) SDL_GetMouseState(&x, &y);
+  ResetInput(x, y);
+  SDL_SetRenderDrawColor(g_platform.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(g_platform.renderer);
+  return 0;
+}
+
+int PumpMessages() {
+  if (!g_platform.initialised) return 0;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT)
+      g_platform.quitRequested = true;
+    else
+      HandleInputEvent(event);
+  }
+  ApplyScriptEvents(g_platform.presentedFrames + 1);
+  if (g_platform.quitRequested || FrameLimitReached()) return -1;
+  return 0;
+}
+
+void EndPlatform() {
+  if (!g_platform.initialised) return;
+  WriteRequestedScreenshot();
+  CloseEverything();
+  g_platform.initialised = false;
+}
+
+int PresentedFrameCount() { return g_platform.presentedFrames; }
+
+void FlipScreen() {
+  if (!g_platform.initialised) return;
+  if (!g_platform.options.screenshotPath.empty()) KeepPresentedFrame();
+  SDL_RenderPresent(g_platform.renderer);
+  ++g_platform.presentedFrames;
+  // Drawing a frame takes a moment on the virtual clock too, so frame pacing sees time pass.
+  if (g_platform.options.headless) AdvanceVirtualClock(1);
+  AgeTextCache(g_platform.presentedFrames);
+}
+
+void SetDrawTarget(int target) {
+  // The game only ever draws to the back buffer; other targets are not kept.
+  (void)target;
+}
+
+bool ScreenshotFailed() { return g_platform.screenshotFailed; }

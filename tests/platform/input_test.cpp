@@ -1,0 +1,131 @@
+// Mouse buttons tracked from events, scripted input applied frame by frame, keys and text.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/headless_support.h"
+#include "platform/platform.h"
+#include "platform/script_parser.h"
+
+namespace {
+
+using InputTest = Headless;
+
+void PushButton(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = button;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.x = x;
+  event.button.y = y;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+std::vector<ScriptEvent> Script(const std::string& text) {
+  ScriptParseResult parsed = ParseScript(text);
+  EXPECT_TRUE(parsed.ok) << parsed.error;
+  return parsed.events;
+}
+
+TEST_F(InputTest, PointerStartsAtTheCentreWithNoButton) {
+  Start();
+  ASSERT_EQ(PumpMessages(), 0);
+  int x = 0, y = 0;
+  GetMousePosition(&x, &y);
+  EXPECT_EQ(x, 320);
+  EXPECT_EQ(y, 240);
+  EXPECT_EQ(GetMouseButtons(), 0);
+}
+
+TEST_F(InputTest, AClickWithinOneFrameStillShowsAsHeldOnce) {
+  Start();
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 30, 40);
+  ASSERT_EQ(PumpMessages(), 0);
+  int x = 0, y = 0;
+  GetMousePosition(&x, &y);
+  EXPECT_EQ(x, 30);
+  EXPECT_EQ(y, 40);
+  EXPECT_EQ(GetMouseButtons(), 1);
+  EXPECT_EQ(GetMouseButtons(), 0);  // only once: the button is up
+
+  // A held right button stays held across samples; middle maps to bit 4.
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 0);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 0);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE, 0, 0);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(GetMouseButtons(), 2 | 4);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(GetMouseButtons(), 2);
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 0, 0);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(GetMouseButtons(), 0);
+}
+
+TEST_F(InputTest, ScriptedEventsApplyAtTheStartOfTheirFrame) {
+  PlatformOptions options;
+  options.script = Script(
+      "1 mouse 10 20 0\n"
+      "3 mouse 100 200 1\n"
+      "3 mouse 100 200 0\n"  // a click within frame 3
+      "3 text ab\n"
+      "4 key Return\n"
+      "4 text \xE6\x9C\xA8\n"
+      "4 key Escape\n");
+  Start(options);
+  int x = 0, y = 0;
+  ASSERT_EQ(PumpMessages(), 0);  // before frame 1
+  GetMousePosition(&x, &y);
+  EXPECT_EQ(x, 10);
+  EXPECT_EQ(y, 20);
+  EXPECT_EQ(GetMouseButtons(), 0);
+  FlipScreen();                  // frame 1
+  ASSERT_EQ(PumpMessages(), 0);  // before frame 2
+  EXPECT_EQ(TakeTypedText(), "");
+  FlipScreen();                  // frame 2
+  ASSERT_EQ(PumpMessages(), 0);  // before frame 3
+  GetMousePosition(&x, &y);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(GetMouseButtons(), 1);
+  EXPECT_EQ(GetMouseButtons(), 0);
+  EXPECT_EQ(TakeTypedText(), "ab");
+  EXPECT_TRUE(TakeKeyPresses().empty());
+  ASSERT_EQ(PumpMessages(), 0);  // pumping again in the same frame applies nothing new
+  EXPECT_TRUE(TakeKeyPresses().empty());
+  FlipScreen();                  // frame 3
+  ASSERT_EQ(PumpMessages(), 0);  // before frame 4
+  EXPECT_EQ(TakeKeyPresses(), (std::vector<std::string>{"Return", "Escape"}));
+  EXPECT_EQ(TakeTypedText(), "\xE6\x9C\xA8");
+  EXPECT_TRUE(TakeKeyPresses().empty());
+}
+
+TEST_F(InputTest, ScriptedPointerOverridesRealEvents) {
+  PlatformOptions options;
+  options.script = Script("5 mouse 1 2 0\n");
+  Start(options);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 60);
+  ASSERT_EQ(PumpMessages(), 0);
+  int x = 0, y = 0;
+  GetMousePosition(&x, &y);
+  EXPECT_EQ(x, 320);  // the script's pointer, still at its start
+  EXPECT_EQ(y, 240);
+  EXPECT_EQ(GetMouseButtons(), 0);
+}
+
+TEST_F(InputTest, RealKeysAndTypedTextFeedTheSameQueues) {
+  Start();
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_BACKSPACE;
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  key.key.keysym.sym = SDLK_a;  // not a named key: only its text counts
+  ASSERT_EQ(SDL_PushEvent(&key), 1);
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "a", sizeof(text.text.text));
+  ASSERT_EQ(SDL_PushEvent(&text), 1);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(TakeKeyPresses(), (std::vector<std::string>{"BackSpace"}));
+  EXPECT_EQ(TakeTypedText(), "a");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The frame loop: PumpMessages before and after start-up, frame limits, the end of a script,
+// closing the window, the virtual clock, screenshots and the message box text.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/texts.h"
+#include "platform/headless_support.h"
+#include "platform/platform.h"
+#include "platform/script_parser.h"
+#include "support/test_paths.h"
+
+namespace {
+
+using LoopTest = Headless;
+
+TEST_F(LoopTest, PumpMessagesGoesOnBeforeStartUp) { EXPECT_EQ(PumpMessages(), 0); }
+
+TEST_F(LoopTest, FrameLimitEndsTheRunAfterThatManyFrames) {
+  PlatformOptions options;
+  options.maxFrames = 3;
+  Start(options);
+  int frames = 0;
+  while (PumpMessages() == 0 && frames < 100) {
+    FlipScreen();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(PresentedFrameCount(), 3);
+}
+
+TEST_F(LoopTest, AScriptThatEndsTheRunStopsAfterItsLastFrame) {
+  PlatformOptions options;
+  options.script = ParseScript("2 mouse 1 1 1\n6 key Tab\n").events;
+  options.scriptEndsRun = true;
+  Start(options);
+  int frames = 0;
+  while (PumpMessages() == 0 && frames < 100) {
+    FlipScreen();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 6);
+}
+
+TEST_F(LoopTest, ClosingTheWindowEndsTheRun) {
+  Start();
+  EXPECT_EQ(PumpMessages(), 0);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_EQ(PumpMessages(), -1);
+  EXPECT_EQ(PumpMessages(), -1);  // and stays ended
+}
+
+TEST_F(LoopTest, TheHeadlessClockIsVirtual) {
+  Start();
+  int start = GetTimeMs();
+  EXPECT_GE(start, 0);
+  WaitMilliseconds(15);
+  EXPECT_EQ(GetTimeMs(), start + 15);
+  WaitMilliseconds(0);
+  WaitMilliseconds(-4);
+  EXPECT_EQ(GetTimeMs(), start + 15);
+  // Presenting takes a millisecond, so a paced frame lasts 16 ms of virtual time.
+  FlipScreen();
+  EXPECT_EQ(GetTimeMs(), start + 16);
+}
+
+TEST_F(LoopTest, ScreenshotHoldsTheLastPresentedFrame) {
+  std::string path = ScratchDir() + "/shot.png";
+  PlatformOptions options;
+  options.screenshotPath = path;
+  Start(options);
+  DrawBox(0, 0, 9, 9, MakeColor(255, 0, 0), true);
+  FlipScreen();
+  // Drawn after the last present: must not appear in the picture.
+  DrawBox(0, 0, 9, 9, MakeColor(0, 255, 0), true);
+  EndPlatform();
+  EXPECT_FALSE(ScreenshotFailed());
+
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  ASSERT_NE(loaded, nullptr) << IMG_GetError();
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 640);
+  EXPECT_EQ(shot->h, 480);
+  auto pixel = [shot](int x, int y) {
+    return static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFF;
+  };
+  EXPECT_EQ(pixel(5, 5), 0xFF0000u);
+  EXPECT_EQ(pixel(10, 10), 0u);
+  SDL_FreeSurface(shot);
+}
+
+TEST_F(LoopTest, AScreenshotThatCannotBeWrittenIsReported) {
+  PlatformOptions options;
+  options.screenshotPath = ScratchDir() + "/no-such-folder/shot.png";
+  Start(options);
+  FlipScreen();
+  testing::internal::CaptureStderr();
+  EndPlatform();
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(ScreenshotFailed());
+  EXPECT_NE(err.find("no-such-folder"), std::string::npos) << err;
+}
+
+TEST_F(LoopTest, SaveScreenshotWritesTheBackBuffer) {
+  Start();
+  std::string dir = ScratchDir();
+  EXPECT_TRUE(SaveScreenshot(dir + "/back.png"));
+  EXPECT_GT(std::filesystem::file_size(dir + "/back.png"), 0u);
+  EXPECT_FALSE(SaveScreenshot(dir + "/missing/back.png"));
+}
+
+TEST_F(LoopTest, HeadlessMessageBoxesGoToStderrAsUtf8) {
+  Start();
+  testing::internal::CaptureStderr();
+  ShowMessageBox(kTextConfigFailed, kTextError);
+  std::string err = testing::internal::GetCapturedStderr();
+  // エラー: コンフィグファイルの読み込みに失敗しました
+  EXPECT_NE(err.find("\xE3\x82\xA8\xE3\x83\xA9\xE3\x83\xBC"), std::string::npos) << err;
+  EXPECT_NE(err.find("\xE5\xA4\xB1\xE6\x95\x97"), std::string::npos) << err;  // 失敗
+}
+
+TEST_F(LoopTest, WithoutAJapaneseFontStartUpFailsNamingThePackage) {
+  // DejaVu is installed but has no Japanese: it must be refused, not drawn as empty boxes.
+  setenv("MIRUTANA_FONT", "DejaVu Sans", 1);
+  PlatformOptions options;
+  options.headless = true;
+  SetPlatformOptions(options);
+  testing::internal::CaptureStderr();
+  int result = InitPlatform();
+  std::string err = testing::internal::GetCapturedStderr();
+  unsetenv("MIRUTANA_FONT");
+  EXPECT_EQ(result, -1);
+  EXPECT_NE(err.find("fonts-ipafont-gothic"), std::string::npos) << err;
+  EXPECT_EQ(PumpMessages(), 0);  // the platform is not up
+  // And with the font back, start-up works again in the same process.
+  EXPECT_EQ(InitPlatform(), 0);
+}
+
+}  // namespace
