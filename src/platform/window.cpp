@@ -31,6 +31,8 @@ void CloseEverything() {
 
 bool OpenWindow() {
   // Lets window managers and xdotool find the window by class; the title is Japanese.
+  // This SDL reads the class from the environment only, not from a hint.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "mirutana", 1);
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "mirutana");
   SDL_SetHint(SDL_HINT_APP_NAME, "mirutana");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
