@@ -1,0 +1,131 @@
+#include "save/save_reader.h"
+
+#include "data/number_text.h"
+#include "data/xml_file.h"
+#include "platform/cp932.h"
+
+namespace {
+
+// Reading stops at the first value that cannot be read; `error` then says where.
+struct Reader {
+  std::string error;
+
+  bool Fail(const std::string& where, const XMLNodes& element, const std::string& what) {
+    error = where + "<" + Cp932ToUtf8Lossy(element.Name()) + "> " + what;
+    return false;
+  }
+
+  bool Value(const std::string& where, const XMLNodes& element, std::string* value) {
+    if (!HasElementValue(element)) return Fail(where, element, "has no value");
+    *value = ElementValue(element);
+    return true;
+  }
+
+  bool Int(const std::string& where, const XMLNodes& element, int* out) {
+    std::string text;
+    if (!Value(where, element, &text)) return false;
+    if (!ReadSaveInt(text, out))
+      return Fail(where, element, "\"" + Cp932ToUtf8Lossy(text) + "\" is not a whole number in range");
+    return true;
+  }
+
+  bool Double(const std::string& where, const XMLNodes& element, double* out) {
+    std::string text;
+    if (!Value(where, element, &text)) return false;
+    if (!ReadSaveDouble(text, out))
+      return Fail(where, element, "\"" + Cp932ToUtf8Lossy(text) + "\" is not a number");
+    return true;
+  }
+
+  // Every definition is compared and the last match wins; no match keeps *index.
+  template <typename Types>
+  bool MatchName(const std::string& where, const XMLNodes& element, const Types& types, int* index) {
+    std::string name;
+    if (!Value(where, element, &name)) return false;
+    for (std::size_t i = 0; i < types.size(); ++i)
+      if (types[i]->name == name) *index = static_cast<int>(i);
+    return true;
+  }
+};
+
+std::string Place(const char* list, std::size_t index) {
+  return "<" + std::string(list) + "> entry " + std::to_string(index + 1) + ": ";
+}
+
+}  // namespace
+
+bool ReadSaveTree(const XMLNodes& root,
+                  const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
+                  const std::vector<std::shared_ptr<ResourceType>>& resourceTypes, SaveData* out,
+                  std::string* error) {
+  Reader reader;
+  SaveData data;
+  data.amounts.assign(resourceTypes.size(), 0.0);
+  bool ok = true;
+  for (const auto& child : root.Children()) {
+    const std::string& name = child->Name();
+    if (name == "money") {
+      ok = reader.Int("", *child, &data.money);
+    } else if (name == "stage") {
+      ok = reader.Int("", *child, &data.stage);
+    } else if (name == "buildings") {
+      const auto& entries = child->Children();
+      for (std::size_t i = 0; ok && i < entries.size(); ++i) {
+        std::string where = Place("buildings", i);
+        if (buildingTypes.empty()) {
+          reader.error = where + "there are no building types to place it";
+          ok = false;
+          break;
+        }
+        SavedBuilding building;
+        for (const auto& field : entries[i]->Children()) {
+          const std::string& f = field->Name();
+          if (f == "type") ok = reader.MatchName(where, *field, buildingTypes, &building.type);
+          else if (f == "x") ok = reader.Int(where, *field, &building.x);
+          else if (f == "y") ok = reader.Int(where, *field, &building.y);
+          else if (f == "direction") ok = reader.Int(where, *field, &building.direction);
+          if (!ok) break;
+        }
+        if (ok) data.buildings.push_back(building);
+      }
+    } else if (name == "resources") {
+      const auto& entries = child->Children();
+      for (std::size_t i = 0; ok && i < entries.size(); ++i) {
+        std::string where = Place("resources", i);
+        if (resourceTypes.empty()) {
+          reader.error = where + "there are no resource types to hold it";
+          ok = false;
+          break;
+        }
+        int index = 0;
+        double amount = 0.0;
+        for (const auto& field : entries[i]->Children()) {
+          if (field->Name() == "type") ok = reader.MatchName(where, *field, resourceTypes, &index);
+          else if (field->Name() == "amount") ok = reader.Double(where, *field, &amount);
+          if (!ok) break;
+        }
+        if (ok) data.amounts[index] = amount;
+      }
+    }
+    if (!ok) break;
+  }
+  if (!ok) {
+    if (error) *error = reader.error;
+    return false;
+  }
+  *out = std::move(data);
+  return true;
+}
+
+bool ReadSaveFile(const std::string& path,
+                  const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
+                  const std::vector<std::shared_ptr<ResourceType>>& resourceTypes, SaveData* out,
+                  std::string* error) {
+  std::string why;
+  auto root = LoadXMLFile(path, &why);
+  if (!root) {
+    if (error) *error = why;
+    return false;
+  }
+  return ReadSaveTree(*root, buildingTypes, resourceTypes, out, error);
+}

@@ -1,0 +1,37 @@
+// Reads a .sav file into plain values without touching the running game: the caller applies
+// the result only when the whole file has been read, so a bad save changes nothing.
+// Lenient about structure: unknown elements are skipped, missing ones keep their defaults.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/building_type.h"
+#include "data/resource_type.h"
+#include "data/xml_nodes.h"
+
+struct SavedBuilding {
+  int type = 0;  // building-type index
+  int x = 0;
+  int y = 0;
+  int direction = 0;
+};
+
+struct SaveData {
+  int money = 0;
+  int stage = 0;
+  std::vector<SavedBuilding> buildings;  // in file order
+  std::vector<double> amounts;           // one per resource type, 0.0 when the file names none
+};
+
+// False, with *error (UTF-8) naming the file's problem, when the file cannot be read, is not
+// XML, or an element that is read holds no usable value. *out is written only on success.
+bool ReadSaveFile(const std::string& path,
+                  const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
+                  const std::vector<std::shared_ptr<ResourceType>>& resourceTypes, SaveData* out,
+                  std::string* error);
+// The same for a tree already read (the document element of a save).
+bool ReadSaveTree(const XMLNodes& root,
+                  const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
+                  const std::vector<std::shared_ptr<ResourceType>>& resourceTypes, SaveData* out,
+                  std::string* error);
