@@ -1,0 +1,40 @@
+// The isometric map: drawing terrain and buildings, scrolling at the window edges and finding
+// the cell under the mouse. Cell (0, 0) is the top corner; growing x runs down to the left,
+// growing y down to the right. W and L are the chip width and top-face height from config.txt.
+#pragma once
+#include <vector>
+
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+};
+
+struct Cell {
+  int x = 0;
+  int y = 0;
+};
+
+// Draws every terrain chip, then every building in the order of g_buildings.
+void DrawMap();
+
+// The view offset after one frame of edge scrolling: the left and right edges move it by 4,
+// the top by 5, the bottom by 4; then x is held within +-(W * rows) / 2 and y within
+// +-(L * columns) / 2.
+ScreenPoint EdgeScroll(int scrollX, int scrollY, int mouseX, int mouseY, int columns, int rows,
+                       const std::vector<int>& config);
+
+// The cell whose top face holds the point (it may lie outside the map). Conversion truncates
+// toward zero, so points up to one cell beyond the x = 0 and y = 0 edges still give column 0 or
+// row 0 (or row -1); callers check the range.
+Cell CellAt(int mouseX, int mouseY, int scrollX, int scrollY, int chipWidth, int chipLength);
+// The same for the sampled mouse and the current view offset.
+Cell CellUnderMouse();
+
+// Top-left corner of the chip image of cell (x, y).
+ScreenPoint ChipPosition(int cellX, int cellY, int scrollX, int scrollY, int chipWidth,
+                         int chipLength);
+
+// Top-left corner of a building image of the given size anchored at (anchorX, anchorY): the
+// middle of its bottom edge sits on the bottom corner of the anchor cell's top face.
+ScreenPoint BuildingDrawPosition(int anchorX, int anchorY, int imageWidth, int imageHeight,
+                                 int scrollX, int scrollY, int chipWidth, int chipLength);

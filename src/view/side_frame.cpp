@@ -1,0 +1,85 @@
+#include "view/side_frame.h"
+
+#include "app/game_state.h"
+#include "platform/platform.h"
+#include "view/frame.h"
+
+// HOOK: RotateMap comes with the building order in the economy library.
+#if __has_include("economy/building_order.h")
+#include "economy/building_order.h"
+#define MIRUTANA_HAS_ROTATE_MAP 1
+#endif
+
+namespace {
+
+int FirstImage(const std::vector<int>& images) { return images.empty() ? kFailedImage : images[0]; }
+
+void MeasureFirst(const std::vector<int>& images, int* width, int* height) {
+  *width = 0;
+  *height = 0;
+  GetImageSize(FirstImage(images), width, height);
+}
+
+void Rotate(bool clockwise) {
+#ifdef MIRUTANA_HAS_ROTATE_MAP
+  RotateMap(clockwise);
+#else
+  (void)clockwise;
+#endif
+}
+
+}  // namespace
+
+Rect LeftRotateRect(int rotateWidth, int rotateHeight) {
+  return {450, 10, 450 + rotateWidth, 10 + rotateHeight};
+}
+
+Rect RightRotateRect(int rotateWidth, int rotateHeight) {
+  return {630 - rotateWidth, 10, 630, 10 + rotateHeight};
+}
+
+Rect TabChipRect(int index, int chipWidth, int chipHeight) {
+  const int left = 450 + index * (chipWidth + 10);
+  return {left, chipHeight + 10, left + chipWidth, 2 * chipHeight + 10};
+}
+
+void DrawSideFrame() {
+  DrawImage(kSidePanelLeft, 0, g_sideImage, true);
+  int rw, rh;
+  MeasureFirst(g_rotateImages, &rw, &rh);
+  if (g_rotateImages.size() >= 2) {
+    DrawImage(450, 10, g_rotateImages[0], true);
+    DrawImage(630 - rw, 10, g_rotateImages[1], true);
+  }
+  int tw, th;
+  MeasureFirst(g_infoChipImages, &tw, &th);
+  for (int i = 0; i < static_cast<int>(g_infoChipImages.size()); ++i) {
+    Rect chip = TabChipRect(i, tw, th);
+    DrawImage(chip.left, chip.top, g_infoChipImages[i], true);
+  }
+}
+
+int ClickedTabChip() {
+  if (!CleanLeftClick()) return kTabNone;
+  int tw, th;
+  MeasureFirst(g_infoChipImages, &tw, &th);
+  for (int i = 0; i < static_cast<int>(g_infoChipImages.size()); ++i)
+    if (TabChipRect(i, tw, th).Contains(g_mouseX, g_mouseY)) return i;
+  return kTabNone;
+}
+
+void HandleRotateButtons() {
+  if (!LeftPress()) return;
+  int rw, rh;
+  MeasureFirst(g_rotateImages, &rw, &rh);
+  // Tested one after the other: should the buttons overlap, a press turns both ways.
+  if (LeftRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) Rotate(true);
+  if (RightRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) Rotate(false);
+}
+
+int HandleSideFrameInput(int ownTab) {
+  const int tab = ClickedTabChip();
+  if (tab >= kTabHome && tab <= kTabOptions && tab != ownTab) return tab;
+  HandleRotateButtons();
+  return kTabNone;
+}
