@@ -1,2 +1,4 @@
-// Program entry: parses the command line and runs the scene loop.
-int main() { return 0; }
+// Program entry: everything is done by RunProgram (command line, start-up, scene loop).
+#include "app/program.h"
+
+int main(int argc, char** argv) { return RunProgram(argc, argv); }

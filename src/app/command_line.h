@@ -1,0 +1,37 @@
+// The command line of the game and of the content checker. Parsing is pure (tests call it);
+// the default folders are found from the environment and the executable's place.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  enum class Mode { Play, Check, Help, Version };
+  Mode mode = Mode::Play;
+  std::string dataDir;                  // "" when --data was not given
+  std::string saveDir;                  // "" when --save-dir was not given
+  std::optional<std::uint64_t> seed;    // --seed
+  bool headless = false;
+  int frames = 0;                       // --frames, 0 for no limit
+  std::string scriptPath;
+  std::string screenshotPath;
+  std::vector<std::string> saves;       // SAVE.sav arguments (at most one when playing)
+  bool json = false;                    // --check --format json
+};
+
+// args without the program name. False with a one-line message for an unknown option or a
+// bad value (the program then exits with code 2).
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
+                      std::string* error);
+
+std::string UsageText();
+
+// The folder of the game's content when --data is not given: the current folder when it holds
+// config.txt, else content/ beside the executable (or one folder up, for a build folder), else
+// the installed data folder. "." when none holds config.txt.
+std::string DefaultDataDir();
+
+// Where saves go when --save-dir is not given: $XDG_DATA_HOME/mirutana/saves, else
+// ~/.local/share/mirutana/saves.
+std::string DefaultSaveDir();

@@ -1,0 +1,94 @@
+#include "app/program.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "app/game_state.h"
+#include "app/run_settings.h"
+#include "app/scene_loop.h"
+#include "platform/platform.h"
+#include "platform/random.h"
+#include "platform/script_parser.h"
+#include "scenes/scene_init.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "mirutana: %s\n", message.c_str());
+  return kUsageError;
+}
+
+bool ReadWholeFile(const std::string& path, std::string* contents) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream all;
+  all << in.rdbuf();
+  *contents = all.str();
+  return !in.bad();
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  CommandLine line;
+  std::string error;
+  if (!ParseCommandLine(args, &line, &error)) return UsageError(error);
+  if (line.mode == CommandLine::Mode::Help) {
+    std::fputs(UsageText().c_str(), stdout);
+    return 0;
+  }
+  if (line.mode == CommandLine::Mode::Version) {
+    std::printf("mirutana %s\n", MIRUTANA_VERSION);
+    return 0;
+  }
+
+  if (!line.dataDir.empty()) {
+    std::error_code failed;
+    if (!std::filesystem::is_directory(line.dataDir, failed))
+      return UsageError("--data: no such folder: " + line.dataDir);
+    g_dataDir = line.dataDir;
+  } else {
+    g_dataDir = DefaultDataDir();
+  }
+
+  if (line.mode == CommandLine::Mode::Check) {
+    return UsageError("--check is not available in this build");
+  }
+
+  g_saveDir = line.saveDir.empty() ? DefaultSaveDir() : line.saveDir;
+  // Loading the named save comes with the save feature; the path is kept for it.
+  g_startSavePath = line.saves.empty() ? "" : line.saves[0];
+
+  PlatformOptions options;
+  options.headless = line.headless;
+  options.maxFrames = line.frames;
+  options.screenshotPath = line.screenshotPath;
+  if (!line.scriptPath.empty()) {
+    std::string contents;
+    if (!ReadWholeFile(line.scriptPath, &contents))
+      return UsageError("--script: cannot read " + line.scriptPath);
+    ScriptParseResult script = ParseScript(contents);
+    if (!script.ok) return UsageError(line.scriptPath + ": " + script.error);
+    options.script = std::move(script.events);
+    options.scriptEndsRun = line.headless && line.frames == 0;
+  }
+  SetPlatformOptions(options);
+
+  const auto clockSeed = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                         std::chrono::system_clock::now().time_since_epoch().count();
+  SeedRandom(line.seed ? *line.seed : static_cast<std::uint64_t>(clockSeed));
+
+  g_white = MakeColor(255, 255, 255);
+  g_red = MakeColor(255, 0, 0);
+  int exitCode = RunSceneLoop(new Scene_Init);
+  // A screenshot that was asked for but not written is a failed run.
+  if (exitCode == 0 && ScreenshotFailed()) exitCode = 1;
+  return exitCode;
+}

@@ -1,0 +1,5 @@
+#include "app/run_settings.h"
+
+std::string g_saveDir;
+std::string g_startSavePath;
+int g_exitCode = 0;

@@ -1,0 +1,43 @@
+#include "app/starting_state.h"
+
+#include <cstring>
+
+#include "app/game_state.h"
+#include "app/texts.h"
+
+namespace {
+
+// Starting stocks, matched to resource names byte for byte (same length, same bytes).
+struct StartingStock {
+  const char* name;
+  double amount;
+};
+constexpr StartingStock kStartingStocks[] = {
+    {kTextTools, 30.0},
+    {kTextWood, 50.0},
+    {kTextFood, 20.0},
+};
+
+}  // namespace
+
+void SetStartingState() {
+  g_money = 15000;
+  g_lastIncome = 0;
+  g_stage = 0;
+  g_evolvePermitted = true;
+  g_terrain.assign(kMapSize, std::vector<int>(kMapSize, 1));
+
+  g_resourceAmounts.assign(g_resourceTypes.size(), 0.0);
+  for (size_t i = 0; i < g_resourceTypes.size(); ++i) {
+    const std::string& name = g_resourceTypes[i]->name;
+    for (const StartingStock& stock : kStartingStocks)
+      if (name.size() == std::strlen(stock.name) && name == stock.name)
+        g_resourceAmounts[i] = stock.amount;
+  }
+
+  g_scrollX = 0;
+  g_scrollY = 0;
+  // All buttons count as held before the first frame: a button already down is not a press.
+  g_prevMouseButtons = 7;
+  g_frameCount = 1;
+}

@@ -1,0 +1,54 @@
+#include "scenes/scene_init.h"
+
+#include "app/config_reader.h"
+#include "app/game_state.h"
+#include "app/load_images.h"
+#include "app/run_settings.h"
+#include "app/starting_state.h"
+#include "app/texts.h"
+#include "data/building_loader.h"
+#include "data/image_loader.h"
+#include "data/resource_loader.h"
+#include "platform/cp932.h"
+#include "platform/platform.h"
+#include "scenes/scene_select_building.h"
+
+namespace {
+
+// Loader messages hold file paths in UTF-8; the message box takes CP932.
+std::string MessageText(const std::string& utf8) {
+  return Utf8ToCp932(utf8).value_or(utf8);
+}
+
+Scene_Base* Fail(const std::string& cp932Message) {
+  if (!cp932Message.empty()) ShowMessageBox(cp932Message, kTextError);
+  g_exitCode = 1;
+  return nullptr;
+}
+
+}  // namespace
+
+Scene_Base* Scene_Init::Update() {
+  SetWindowTitle(kTextTitle);
+  SetWindowedMode(1);
+  if (InitPlatform() == -1) return Fail("");  // the platform has said why on stderr
+  SetDrawTarget(kBackBuffer);
+  SetFontType(1);
+
+  g_config = ReadConfig(DataPath("config.txt"));
+  if (g_config.empty()) return Fail(kTextConfigFailed);
+  const std::string problem = ConfigProblem(g_config);
+  if (!problem.empty()) return Fail(problem);
+
+  LoadImages();
+  const ImageLoader images{&LoadImage, &GetImageSize, &LoadImageTiles};
+  std::string error;
+  g_resourceTypes = LoadResourceTypes(g_dataDir, images, &error);
+  if (!error.empty()) return Fail(MessageText(error));
+  // Building definitions name resources, so they come second.
+  g_buildingTypes = LoadBuildingTypes(g_dataDir, g_resourceTypes, images, &error);
+  if (!error.empty()) return Fail(MessageText(error));
+
+  SetStartingState();
+  return new Scene_SelectBuilding;
+}

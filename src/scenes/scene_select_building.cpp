@@ -1,0 +1,117 @@
+#include "scenes/scene_select_building.h"
+
+#include "app/game_state.h"
+#include "platform/platform.h"
+#include "view/frame.h"
+#include "view/map_view.h"
+#include "view/status_line.h"
+
+namespace {
+
+constexpr int kThumbnail = 4;     // entry of a type's images shown in the catalogue
+constexpr int kBottomLine = 454;  // the hovered name's top; the toggle and erase button end here
+
+// Slot size: the first type's thumbnail, shown or not; 0 x 0 for an empty catalogue.
+void MeasureSlot(int* width, int* height) {
+  *width = 0;
+  *height = 0;
+  if (!g_buildingTypes.empty()) GetImageSize(g_buildingTypes[0]->GetImage(kThumbnail), width, height);
+}
+
+int Measured(int image, int* width, int* height) {
+  *width = 0;
+  *height = 0;
+  GetImageSize(image, width, height);
+  return image;
+}
+
+int ToggleImage() {
+  const size_t entry = g_evolvePermitted ? 0 : 1;
+  return entry < g_permEvolveImages.size() ? g_permEvolveImages[entry] : kFailedImage;
+}
+
+}  // namespace
+
+Rect CatalogueSlotRect(int slot, int thumbWidth, int thumbHeight) {
+  const int left = 450 + (slot % 4) * (thumbWidth + 10);
+  const int top = (slot / 4 + 2) * (thumbHeight + 10);
+  return {left, top, left + thumbWidth, top + thumbHeight};
+}
+
+bool ShownInCatalogue(const BuildingType& type) { return type.buildable && type.stage <= g_stage; }
+
+int CatalogueTypeAt(int x, int y) {
+  int cw, ch;
+  MeasureSlot(&cw, &ch);
+  int slot = 0;
+  for (int i = 0; i < static_cast<int>(g_buildingTypes.size()); ++i) {
+    if (!ShownInCatalogue(*g_buildingTypes[i])) continue;
+    if (CatalogueSlotRect(slot, cw, ch).Contains(x, y)) return i;
+    ++slot;
+  }
+  return -1;
+}
+
+Rect EvolveToggleRect() {
+  int w, h;
+  Measured(g_permEvolveImages.empty() ? kFailedImage : g_permEvolveImages[0], &w, &h);
+  return {450, kBottomLine - h, 450 + w, kBottomLine};
+}
+
+Rect EraseButtonRect() {
+  int w, h;
+  Measured(g_eraseImage, &w, &h);
+  return {630 - w, kBottomLine - h, 630, kBottomLine};
+}
+
+void Scene_SelectBuilding::Draw() {
+  ClearScreen();
+  DrawMap();
+  DrawSideFrame();
+
+  int cw, ch;
+  MeasureSlot(&cw, &ch);
+  int slot = 0;
+  for (const auto& type : g_buildingTypes) {
+    if (!ShownInCatalogue(*type)) continue;
+    Rect at = CatalogueSlotRect(slot++, cw, ch);
+    DrawImage(at.left, at.top, type->GetImage(kThumbnail), true);
+  }
+  if (g_mouseX >= kSidePanelLeft) {
+    const int hovered = CatalogueTypeAt(g_mouseX, g_mouseY);
+    if (hovered >= 0)
+      DrawFormattedText(450, kBottomLine, g_white, "%s", g_buildingTypes[hovered]->name.c_str());
+  }
+
+  Rect toggle = EvolveToggleRect();
+  DrawImage(toggle.left, toggle.top, ToggleImage(), true);
+  Rect erase = EraseButtonRect();
+  DrawImage(erase.left, erase.top, g_eraseImage, true);
+
+  DrawStatusLine();
+  FlipScreen();
+}
+
+Scene_Base* Scene_SelectBuilding::Update() {
+  Cell cell;
+  StartFrame(&cell);
+  Draw();
+
+  // Catalogue pick (left press on a thumbnail) starts placing; the placing screen comes later.
+  // Building pick (left press on a footprint, mouse x <= 440) opens the building's information;
+  // that screen comes later too.
+  (void)cell;
+
+  const int tab = ClickedTabChip();
+  if (tab == kTabResources || tab == kTabOptions) {
+    // The resource list and the option menu come with their own screens.
+  }
+  // Erase button (clean left click) opens demolition; that screen comes later.
+
+  HandleRotateButtons();
+  if (LeftPress() && EvolveToggleRect().Contains(g_mouseX, g_mouseY))
+    g_evolvePermitted = !g_evolvePermitted;
+
+  FinishFrame();
+  return this;
+}

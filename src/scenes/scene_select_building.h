@@ -1,0 +1,24 @@
+// The home screen of play: the map, the side panel with the building catalogue of the current
+// town stage (name of the entry under the mouse), the evolution toggle and the erase button,
+// and the status line.
+#pragma once
+#include "data/building_type.h"
+#include "scenes/scene_base.h"
+#include "view/side_frame.h"
+
+class Scene_SelectBuilding : public Scene_Base {
+ public:
+  void Draw() override;
+  Scene_Base* Update() override;
+};
+
+// Catalogue slot k (counted over shown types only): four columns of slots sized by the first
+// type's thumbnail (cw x ch), 10 pixels apart, the first row two slot heights down.
+Rect CatalogueSlotRect(int slot, int thumbWidth, int thumbHeight);
+// Whether a building type is offered at the current stage.
+bool ShownInCatalogue(const BuildingType& type);
+// The type index of the shown type whose slot holds the point, -1 for none.
+int CatalogueTypeAt(int x, int y);
+
+Rect EvolveToggleRect();
+Rect EraseButtonRect();
