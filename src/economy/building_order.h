@@ -1,0 +1,39 @@
+// The order of the placed buildings (anchor x, then y: the painting order), sorted insertion,
+// the footprint geometry the screens share, and the quarter turn of the whole map.
+#pragma once
+#include <memory>
+
+#include "app/building.h"
+#include "data/building_type.h"
+
+// True when a is painted before b: smaller anchor x, or equal x and smaller y.
+bool ComesBefore(const Building& a, const Building& b);
+
+// Inserts into g_buildings before the first building that comes after the new one, counted from
+// the front; appends when there is none.
+void InsertSorted(std::shared_ptr<Building> building);
+
+// Footprint size in cells along x and y for a facing: the type's x and y, swapped when odd.
+struct CellExtents {
+  int ex = 0;
+  int ey = 0;
+};
+CellExtents Extents(const BuildingType& type, int direction);
+
+// The covered cells, inclusive; empty (min > max) when an extent is 0 or less.
+struct Footprint {
+  int minX = 0, minY = 0, maxX = -1, maxY = -1;
+};
+// The footprint of a building of this type anchored at (x, y) with this facing.
+Footprint FootprintAt(const BuildingType& type, int x, int y, int direction);
+Footprint FootprintOf(const Building& building, const BuildingType& type);
+
+bool Covers(const Footprint& footprint, int cellX, int cellY);
+bool Covers(const Building& building, const BuildingType& type, int cellX, int cellY);
+bool FootprintsOverlap(const Footprint& a, const Footprint& b);
+
+// Turns every building a quarter turn about the map (clockwise on screen when true) and restores
+// the building order. The turn is about the square whose side is the number of terrain rows, so
+// the two directions undo each other on any terrain; the game's terrain is always square.
+// A building of an unknown type turns as a 1 x 1 building.
+void RotateMap(bool clockwise);

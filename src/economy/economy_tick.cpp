@@ -1,0 +1,122 @@
+#include "economy/economy_tick.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "app/game_state.h"
+#include "economy/building_order.h"
+#include "economy/checked.h"
+#include "platform/random.h"
+
+namespace {
+
+// A stock below zero is in deficit; exactly 0.0 is not.
+bool InDeficit(int resource) { return HasStock(resource) && g_resourceAmounts[resource] < 0.0; }
+
+void ApplyResourceIncome() {
+  for (const std::shared_ptr<Building>& building : g_buildings) {
+    const BuildingType* type = FindBuildingType(building->type);
+    if (!type) continue;
+    for (const ResourceIncome& income : type->incomeResources) {
+      if (!HasStock(income.resource)) continue;
+      double& stock = g_resourceAmounts[income.resource];
+      stock += income.amount;
+      // The entry that took the stock below zero counts; the rest of this building's list does not.
+      if (stock < 0.0) break;
+    }
+  }
+}
+
+void ApplyMoneyIncome() {
+  // Summed wide: many large incomes overflow an int long before they overflow this.
+  std::int64_t income = 0;
+  for (const std::shared_ptr<Building>& building : g_buildings) {
+    if (const BuildingType* type = FindBuildingType(building->type)) income += type->incomeMoney;
+  }
+  g_lastIncome = SaturateToInt(income);
+  g_money = SaturateToInt(std::int64_t{g_money} + income);
+}
+
+// True when one of the draws for the building's deficient requirements says it goes.
+bool DecayDrawSaysGo(const BuildingType& type) {
+  for (int resource : type.requiredResources) {
+    if (InDeficit(resource) && GetRandom(100) < kDecayBelow) return true;
+  }
+  return false;
+}
+
+void ApplyDecay() {
+  std::size_t index = 0;
+  while (index < g_buildings.size()) {
+    const BuildingType* type = FindBuildingType(g_buildings[index]->type);
+    if (type && DecayDrawSaysGo(*type)) {
+      g_buildings.erase(g_buildings.begin() + static_cast<std::ptrdiff_t>(index));
+    } else {
+      ++index;
+    }
+  }
+}
+
+// The consumption of the building's own type is covered, and the successor's cost is in stock.
+bool CanEvolve(const BuildingType& type, const BuildingType& successor) {
+  for (const ResourceIncome& income : type.incomeResources) {
+    if (income.amount <= 0.0 && InDeficit(income.resource)) return false;
+  }
+  for (const ResourceRequirement& cost : successor.resources) {
+    if (HasStock(cost.resource) && static_cast<double>(cost.amount) > g_resourceAmounts[cost.resource]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Replaces the record with one of the successor type at the same anchor and facing. The
+// successor's footprint is not tested: it grows towards smaller coordinates from the anchor.
+void Evolve(const std::shared_ptr<Building>& old, int successorIndex, const BuildingType& successor) {
+  if (successor.stage > g_stage) g_stage = successor.stage;
+  InsertSorted(std::make_shared<Building>(successorIndex, old->x, old->y, old->direction,
+                                          successor.images));
+  for (const ResourceRequirement& cost : successor.resources) {
+    if (HasStock(cost.resource)) g_resourceAmounts[cost.resource] -= cost.amount;
+  }
+  // Removed by identity: in a list that is not in building order (a loaded game before its first
+  // turn) the new record may have gone in front of the old one.
+  for (auto it = g_buildings.begin(); it != g_buildings.end(); ++it) {
+    if (*it == old) {
+      g_buildings.erase(it);
+      break;
+    }
+  }
+}
+
+void ApplyEvolution() {
+  std::size_t index = 0;
+  while (index < g_buildings.size()) {
+    const std::shared_ptr<Building> building = g_buildings[index];
+    const BuildingType* type = FindBuildingType(building->type);
+    const BuildingType* successor = type ? FindBuildingType(type->evolve) : nullptr;
+    if (!successor || !CanEvolve(*type, *successor) || GetRandom(100) >= kEvolveBelow) {
+      ++index;
+      continue;
+    }
+    Evolve(building, type->evolve, *successor);
+    // Stay at this index: in building order it now holds the new record, which may evolve again.
+  }
+}
+
+void ClearDeficits() {
+  for (double& stock : g_resourceAmounts) {
+    // Written so that a stock that is not a number (a damaged save) is cleared as well.
+    if (!(stock >= 0.0)) stock = 0.0;
+  }
+}
+
+}  // namespace
+
+void EconomyTick() {
+  ApplyResourceIncome();
+  ApplyMoneyIncome();
+  ApplyDecay();
+  if (g_evolvePermitted) ApplyEvolution();
+  ClearDeficits();
+}

@@ -1,0 +1,312 @@
+// The economy tick with scripted draws: income order, service order, decay, evolution, money.
+#include <climits>
+
+#include "economy/economy_tick.h"
+#include "economy_fixture.h"
+
+namespace {
+
+using TickTest = EconomyTest;
+
+TEST_F(TickTest, IncomeEntriesAreAppliedInListOrderUntilAStockGoesNegative) {
+  struct Case {
+    const char* what;
+    std::vector<ResourceIncome> incomes;
+    double food;
+  };
+  const Case cases[] = {
+      {"tools run out first: no food", {{kTools, -1.0}, {kFood, 2.0}}, 0.0},
+      {"food first: produced", {{kFood, 2.0}, {kTools, -1.0}}, 2.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_buildingTypes.clear();
+    g_buildings.clear();
+    g_resourceAmounts = {0.5, 0.0, 0.0};
+    Place(AddType(1, 1, 0, 0, 0, {}, c.incomes), 3, 3);
+    ScriptDraws({});
+    EconomyTick();
+    EXPECT_DOUBLE_EQ(g_resourceAmounts[kFood], c.food);
+    EXPECT_DOUBLE_EQ(g_resourceAmounts[kTools], 0.0);  // -0.5 cleared at the end
+    EXPECT_ALL_DRAWS_USED(0);
+  }
+}
+
+TEST_F(TickTest, EarlierBuildingsAreServedFirstAndLaterOnesSkipWhileTheStockIsNegative) {
+  const int mill = AddType(1, 1, 0, 0, 0, {}, {{kTools, -1.0}, {kFood, 1.0}});
+  const int farm = AddType(1, 1, 0, 0, 0, {}, {{kFood, 0.25}});
+  g_resourceAmounts = {1.5, 0.0, 0.0};
+  Place(mill, 1, 1);  // tools 0.5, food 1
+  Place(mill, 1, 2);  // tools -0.5: its food is skipped
+  Place(farm, 2, 0);  // touches no tools: food 1.25
+  Place(mill, 3, 3);  // tools -1.5: skipped again
+  ScriptDraws({});
+  EconomyTick();
+  EXPECT_DOUBLE_EQ(g_resourceAmounts[kFood], 1.25);
+  EXPECT_DOUBLE_EQ(g_resourceAmounts[kTools], 0.0);
+  EXPECT_ALL_DRAWS_USED(0);
+}
+
+TEST_F(TickTest, DecayDrawsOnlyForStocksBelowZero) {
+  // Consumption takes tools to exactly 0.0 (no deficit) or to -0.5 (one draw).
+  struct Case {
+    double tools;
+    int draws;
+  };
+  for (const Case c : {Case{1.0, 0}, Case{0.5, 1}}) {
+    SCOPED_TRACE(c.tools);
+    g_buildingTypes.clear();
+    g_buildings.clear();
+    g_resourceAmounts = {c.tools, 0.0, 0.0};
+    Place(AddType(1, 1, 0, 0, 0, {}, {{kTools, -1.0}}, {kTools}), 4, 4);
+    ScriptDraws(std::vector<int>(c.draws, 50));
+    EconomyTick();
+    EXPECT_EQ(g_buildings.size(), 1u);
+    EXPECT_ALL_DRAWS_USED(c.draws);
+  }
+}
+
+TEST_F(TickTest, DecayDrawsOncePerDeficientRequirementAndStopsWhenTheBuildingGoes) {
+  struct Case {
+    const char* what;
+    std::vector<int> script;
+    bool survives;
+  };
+  const Case cases[] = {
+      {"both draws miss", {50, 5}, true},
+      {"second draw hits", {5, 4}, false},
+      {"first draw hits: no second draw", {0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_buildingTypes.clear();
+    g_buildings.clear();
+    g_resourceAmounts = {-1.0, 0.0, -2.0};
+    // Wood is required but not short, so it draws nothing.
+    Place(AddType(1, 1, 0, 0, 0, {}, {}, {kTools, kWood, kFood}), 2, 2);
+    ScriptDraws(c.script);
+    EconomyTick();
+    EXPECT_EQ(g_buildings.size(), c.survives ? 1u : 0u);
+    EXPECT_ALL_DRAWS_USED(static_cast<int>(c.script.size()));
+  }
+}
+
+TEST_F(TickTest, DecayLooksAtTheSameIndexAgainAfterARemoval) {
+  const int hut = AddType(1, 1, 0, 0, 0, {}, {}, {kFood});
+  g_resourceAmounts = {0.0, 0.0, -1.0};
+  Place(hut, 1, 1);
+  auto second = Place(hut, 1, 2);
+  auto third = Place(hut, 2, 0);
+  ScriptDraws({4, 5, 100});
+  EconomyTick();
+  ASSERT_EQ(g_buildings.size(), 2u);
+  EXPECT_EQ(g_buildings[0], second);
+  EXPECT_EQ(g_buildings[1], third);
+  EXPECT_ALL_DRAWS_USED(3);
+}
+
+TEST_F(TickTest, EvolutionTakesTheSuccessorsResourcesButNotItsBuildMoney) {
+  const int house = AddType(2, 2, /*stage*/ 4, /*buildMoney*/ 5000, 0, {{kWood, 3}, {kTools, 1}});
+  const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
+  g_resourceAmounts = {1.0, 5.0, 0.0};
+  g_money = 1000;
+  Place(tent, 6, 8, 3);
+  ScriptDraws({9});
+  EconomyTick();
+  EXPECT_EQ(g_money, 1000);
+  EXPECT_DOUBLE_EQ(g_resourceAmounts[kWood], 2.0);
+  EXPECT_DOUBLE_EQ(g_resourceAmounts[kTools], 0.0);
+  EXPECT_EQ(g_stage, 4);
+  ASSERT_EQ(g_buildings.size(), 1u);
+  const Building& evolved = *g_buildings[0];
+  EXPECT_EQ(evolved.type, house);
+  EXPECT_EQ(evolved.x, 6);
+  EXPECT_EQ(evolved.y, 8);
+  EXPECT_EQ(evolved.direction, 3);
+  EXPECT_EQ(evolved.images, g_buildingTypes[house]->images);
+  EXPECT_ALL_DRAWS_USED(1);
+}
+
+TEST_F(TickTest, EvolutionChecksComeBeforeTheDraw) {
+  struct Case {
+    const char* what;
+    std::vector<double> stocks;
+    std::vector<ResourceIncome> incomes;
+    int draws;
+  };
+  const Case cases[] = {
+      {"successor's cost not in stock", {0.0, 2.5, 0.0}, {}, 0},
+      {"own consumption short", {0.0, 9.0, 0.0}, {{kFood, -1.0}}, 0},
+      {"zero-amount entry on a short stock", {0.0, 9.0, -1.0}, {{kFood, 0.0}}, 0},
+      {"only production: other stocks may be short", {-4.0, 9.0, 0.0}, {{kFood, 1.0}}, 1},
+      {"draw of 10 misses", {0.0, 3.0, 0.0}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_buildingTypes.clear();
+    g_buildings.clear();
+    g_resourceAmounts = c.stocks;
+    const int house = AddType(1, 1, 0, 0, 0, {{kWood, 3}});
+    const int tent = AddType(1, 1, 0, 0, 0, {}, c.incomes, {}, house);
+    Place(tent, 0, 0);
+    ScriptDraws(std::vector<int>(c.draws, 10));
+    EconomyTick();
+    EXPECT_EQ(g_buildings[0]->type, tent);
+    EXPECT_ALL_DRAWS_USED(c.draws);
+  }
+}
+
+TEST_F(TickTest, AnEvolvedBuildingIsExaminedNextAndCanEvolveAgain) {
+  const int castle = AddType(1, 1, 2);
+  const int house = AddType(1, 1, 1, 0, 0, {{kWood, 1}}, {}, {}, castle);
+  const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
+  const int well = AddType(1, 1);
+  g_resourceAmounts = {0.0, 5.0, 0.0};
+  auto before = Place(well, 0, 9);
+  Place(tent, 3, 3);
+  auto after = Place(tent, 3, 4);
+  // tent -> house -> castle, then the second tent draws and stays.
+  ScriptDraws({0, 9, 10});
+  EconomyTick();
+  ASSERT_EQ(g_buildings.size(), 3u);
+  EXPECT_EQ(g_buildings[0], before);
+  EXPECT_EQ(g_buildings[1]->type, castle);
+  EXPECT_EQ(g_buildings[1]->x, 3);
+  EXPECT_EQ(g_buildings[1]->y, 3);
+  EXPECT_EQ(g_buildings[2], after);
+  EXPECT_EQ(after->type, tent);
+  EXPECT_EQ(g_stage, 2);
+  EXPECT_DOUBLE_EQ(g_resourceAmounts[kWood], 4.0);
+  EXPECT_ALL_DRAWS_USED(3);
+}
+
+TEST_F(TickTest, TheStageNeverFalls) {
+  struct Case {
+    int stageBefore, successorStage, stageAfter;
+  };
+  for (const Case c : {Case{3, 1, 3}, Case{3, 3, 3}, Case{3, 5, 5}}) {
+    SCOPED_TRACE(c.successorStage);
+    g_buildingTypes.clear();
+    g_buildings.clear();
+    g_stage = c.stageBefore;
+    const int next = AddType(1, 1, c.successorStage);
+    Place(AddType(1, 1, c.stageBefore, 0, 0, {}, {}, {}, next), 1, 1);
+    ScriptDraws({0});
+    EconomyTick();
+    EXPECT_EQ(g_stage, c.stageAfter);
+    EXPECT_ALL_DRAWS_USED(1);
+  }
+}
+
+TEST_F(TickTest, EvolutionSwitchedOffMakesNoEvolutionDrawsButDecayAndClearingGoOn) {
+  const int house = AddType(1, 1);
+  const int tent = AddType(1, 1, 0, 0, 0, {}, {{kTools, -1.0}}, {kTools}, house);
+  g_evolvePermitted = false;
+  g_resourceAmounts = {0.0, 0.0, 0.0};
+  Place(tent, 1, 1);
+  Place(tent, 2, 2);
+  ScriptDraws({0, 50});  // one decay draw each: the first goes
+  EconomyTick();
+  ASSERT_EQ(g_buildings.size(), 1u);
+  EXPECT_EQ(g_buildings[0]->type, tent);
+  EXPECT_DOUBLE_EQ(g_resourceAmounts[kTools], 0.0);
+  EXPECT_ALL_DRAWS_USED(2);
+}
+
+TEST_F(TickTest, MoneyIncomeIsSummedAndMayTakeMoneyBelowZero) {
+  Place(AddType(1, 1, 0, 0, -300), 1, 1);
+  Place(AddType(1, 1, 0, 0, 120), 2, 1);
+  g_money = 100;
+  ScriptDraws({});
+  EconomyTick();
+  EXPECT_EQ(g_lastIncome, -180);
+  EXPECT_EQ(g_money, -80);
+  EXPECT_ALL_DRAWS_USED(0);
+}
+
+TEST_F(TickTest, AnEmptyTownOnlyResetsTheIncomeAndClearsNegativeStocks) {
+  g_lastIncome = 77;
+  g_money = 500;
+  g_resourceAmounts = {-2.0, 3.5, -0.25};
+  ScriptDraws({});
+  EconomyTick();
+  EXPECT_EQ(g_lastIncome, 0);
+  EXPECT_EQ(g_money, 500);
+  EXPECT_EQ(g_resourceAmounts, (std::vector<double>{0.0, 3.5, 0.0}));
+  EXPECT_ALL_DRAWS_USED(0);
+}
+
+TEST_F(TickTest, MoneySaturatesInsteadOfOverflowing) {
+  struct Case {
+    const char* what;
+    int money;
+    std::vector<int> incomes;
+    int lastIncome;
+    int moneyAfter;
+  };
+  const Case cases[] = {
+      {"sum past the top", 0, {INT_MAX, INT_MAX, 5}, INT_MAX, INT_MAX},
+      {"sum past the bottom", 0, {INT_MIN, -1}, INT_MIN, INT_MIN},
+      {"money near the top", INT_MAX - 10, {100}, 100, INT_MAX},
+      {"debt near the bottom", INT_MIN + 10, {-100}, -100, INT_MIN},
+      {"large sum still lands inside", -2000000000, {2000000000, 1000000000}, INT_MAX, 1000000000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_buildingTypes.clear();
+    g_buildings.clear();
+    g_money = c.money;
+    for (int i = 0; i < static_cast<int>(c.incomes.size()); ++i) {
+      Place(AddType(1, 1, 0, 0, c.incomes[i]), i, 0);
+    }
+    EconomyTick();
+    EXPECT_EQ(g_lastIncome, c.lastIncome);
+    EXPECT_EQ(g_money, c.moneyAfter);
+  }
+}
+
+TEST_F(TickTest, IndicesThatNameNothingAreSkipped) {
+  // A save can name any type; a damaged catalogue any resource or successor.
+  const int odd = AddType(1, 1, 0, 0, 10, {{-3, 1}, {kWood, 1}},
+                          {{7, -1.0}, {kFood, 1.0}}, {9, -1, kTools}, /*evolve*/ 42);
+  const int reaches = AddType(1, 1, 0, 0, 5, {}, {}, {}, odd);
+  g_resourceAmounts = {-1.0, 2.0, 0.0};
+  auto unknownLow = Place(-1, 0, 0);
+  Place(odd, 1, 1);
+  auto unknownHigh = Place(99, 2, 2);
+  Place(reaches, 3, 3);
+  // One decay draw (tools) for the odd building, then the evolution draw of the other one.
+  ScriptDraws({50, 0});
+  EconomyTick();
+  ASSERT_EQ(g_buildings.size(), 4u);
+  EXPECT_EQ(g_buildings[0], unknownLow);
+  EXPECT_EQ(g_buildings[2], unknownHigh);
+  EXPECT_EQ(g_buildings[3]->type, odd);
+  EXPECT_EQ(g_lastIncome, 15);
+  EXPECT_DOUBLE_EQ(g_resourceAmounts[kFood], 1.0);
+  EXPECT_DOUBLE_EQ(g_resourceAmounts[kWood], 1.0);
+  EXPECT_ALL_DRAWS_USED(2);
+}
+
+TEST_F(TickTest, AStockThatIsNotANumberIsCleared) {
+  g_resourceAmounts = {std::numeric_limits<double>::quiet_NaN(), 1.0, 0.0};
+  EconomyTick();
+  EXPECT_EQ(g_resourceAmounts[kTools], 0.0);
+}
+
+TEST_F(TickTest, AnUnsortedListStillReplacesTheRightRecord) {
+  // A loaded game keeps its file's order; the successor goes in front of the record it replaces.
+  const int house = AddType(1, 1);
+  const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
+  const int well = AddType(1, 1);
+  auto far = Place(well, 9, 9);
+  auto tentRecord = Place(tent, 1, 1);
+  ScriptDraws({0});
+  EconomyTick();
+  ASSERT_EQ(g_buildings.size(), 2u);
+  EXPECT_EQ(g_buildings[0]->type, house);
+  EXPECT_EQ(g_buildings[1], far);
+  EXPECT_ALL_DRAWS_USED(1);
+}
+
+}  // namespace
