@@ -1,0 +1,108 @@
+// Timing of the economy: one tick over a full town, and one quarter turn of a map packed with
+// buildings. Run: build/economy_bench
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/game_state.h"
+#include "economy/building_order.h"
+#include "economy/economy_tick.h"
+#include "platform/random.h"
+
+namespace {
+
+std::shared_ptr<BuildingType> MakeType(int size, int incomeMoney,
+                                       std::vector<ResourceRequirement> cost,
+                                       std::vector<ResourceIncome> incomes,
+                                       std::vector<int> required, int evolve) {
+  auto type = std::make_shared<BuildingType>("t", size, size, true, false, 0, 100, incomeMoney,
+                                             std::move(cost), std::move(incomes),
+                                             std::vector<int>{1, 2, 3, 4, 5});
+  type->requiredResources = std::move(required);
+  type->SetEvolve(evolve);
+  return type;
+}
+
+// A 40 x 40 map covered by 400 2 x 2 buildings of four kinds: farms feed houses, tents use tools,
+// tents and houses evolve. Food ends the income step short, so the tick makes decay draws for
+// everything that needs food and evolution draws for the tents, as a struggling town would.
+std::vector<std::shared_ptr<Building>> BuildFullTown() {
+  g_terrain.assign(40, std::vector<int>(40, 1));
+  g_resourceAmounts = {500.0, 500.0, 20.0};  // tools, wood, food
+  g_buildingTypes = {
+      MakeType(2, 40, {{1, 5}}, {{0, -0.5}, {2, -1.0}}, {0, 2}, -1),  // 0 manor
+      MakeType(2, 20, {{1, 2}}, {{2, -1.0}, {0, -0.2}}, {2}, 0),      // 1 house
+      MakeType(2, 5, {}, {{0, -0.5}}, {2}, 1),                        // 2 tent
+      MakeType(2, -10, {}, {{2, 0.7}, {1, 0.5}}, {}, -1),             // 3 farm
+  };
+  std::vector<std::shared_ptr<Building>> town;
+  for (int x = 1; x < 40; x += 2) {
+    for (int y = 1; y < 40; y += 2) {
+      const int type = (x + y) % 8 == 2 ? 3 : (x * 7 + y) % 3 == 0 ? 1 : 2;
+      town.push_back(std::make_shared<Building>(type, x, y, 0, g_buildingTypes[type]->images));
+    }
+  }
+  return town;
+}
+
+void BM_EconomyTickFullTown(benchmark::State& state) {
+  SeedRandom(1234);
+  const std::vector<std::shared_ptr<Building>> town = BuildFullTown();
+  const std::vector<double> stocks = g_resourceAmounts;
+  g_evolvePermitted = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g_buildings = town;
+    g_resourceAmounts = stocks;
+    state.ResumeTiming();
+    EconomyTick();
+    benchmark::DoNotOptimize(g_money);
+  }
+  // What the last tick did, to show the town really decays and evolves.
+  int evolved = 0;
+  for (const auto& building : g_buildings) {
+    evolved += std::find(town.begin(), town.end(), building) == town.end() ? 1 : 0;
+  }
+  state.counters["buildings"] = static_cast<double>(town.size());
+  state.counters["kept"] = static_cast<double>(g_buildings.size() - evolved);
+  state.counters["evolved"] = evolved;
+  state.counters["decayed"] = static_cast<double>(town.size()) - static_cast<double>(g_buildings.size());
+  g_buildings.clear();
+}
+BENCHMARK(BM_EconomyTickFullTown);
+
+// The same town with evolution off and plenty of food: income only, nothing changes the list.
+void BM_EconomyTickSteadyTown(benchmark::State& state) {
+  SeedRandom(1234);
+  g_buildings = BuildFullTown();
+  g_evolvePermitted = false;
+  for (auto _ : state) {
+    g_resourceAmounts = {1e9, 1e9, 1e9};
+    EconomyTick();
+    benchmark::DoNotOptimize(g_money);
+  }
+  g_evolvePermitted = true;
+  g_buildings.clear();
+}
+BENCHMARK(BM_EconomyTickSteadyTown);
+
+void BM_RotateMap1600(benchmark::State& state) {
+  g_terrain.assign(40, std::vector<int>(40, 1));
+  g_buildingTypes = {MakeType(1, 0, {}, {}, {}, -1)};
+  g_buildings.clear();
+  for (int x = 0; x < 40; ++x) {
+    for (int y = 0; y < 40; ++y) {
+      g_buildings.push_back(std::make_shared<Building>(0, x, y, 0, std::vector<int>{1, 2, 3, 4, 5}));
+    }
+  }
+  for (auto _ : state) {
+    RotateMap(true);
+    benchmark::DoNotOptimize(g_buildings.data());
+  }
+  g_buildings.clear();
+}
+BENCHMARK(BM_RotateMap1600);
+
+}  // namespace
