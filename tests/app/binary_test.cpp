@@ -1,0 +1,110 @@
+// The built game run as a player or a script would run it: exit codes and messages of bad
+// command lines and failed start-ups, and headless runs that end by themselves.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "content_fixture.h"
+#include "support/test_paths.h"
+
+namespace {
+
+struct GameRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// Runs the game in `dir` with `args` (already quoted for the shell).
+GameRun RunGame(const std::string& dir, const std::string& args) {
+  const std::string out = dir + "/stdout.txt", err = dir + "/stderr.txt";
+  const std::string command = "cd '" + dir + "' && '" + MirutanaBinary() + "' " + args + " >'" +
+                              out + "' 2>'" + err + "'";
+  const int status = std::system(command.c_str());
+  GameRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadFile(out);
+  run.err = ReadFile(err);
+  return run;
+}
+
+bool IsPngOfScreenSize(const std::string& bytes) {
+  if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return false;
+  auto be32 = [&](size_t at) {
+    return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+           (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+  };
+  return be32(16) == 640 && be32(20) == 480;
+}
+
+TEST(GameBinary, BadCommandLinesExitWithCodeTwoAndOneLine) {
+  const std::string dir = ScratchDir();
+  for (const char* args : {"--bogus", "--frames abc", "--frames", "--seed -4",
+                           "--headless", "--data no-such-folder --headless --frames 1"}) {
+    GameRun run = RunGame(dir, args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
+  }
+  GameRun help = RunGame(dir, "--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_NE(help.out.find("--screenshot FILE"), std::string::npos);
+  GameRun version = RunGame(dir, "--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out.rfind("mirutana ", 0), 0u);
+}
+
+TEST(GameBinary, FailedStartUpsExitNonZeroWithTheirMessage) {
+  const std::string content = MakeContent();
+  const std::string empty = content + "/empty";
+  std::filesystem::create_directories(empty);
+  GameRun noConfig = RunGame(content, "--data empty --headless --frames 3");
+  EXPECT_NE(noConfig.exitCode, 0);
+  // The message box text, in UTF-8 on stderr.
+  EXPECT_NE(noConfig.err.find("コンフィグファイルの読み込みに失敗しました"), std::string::npos)
+      << noConfig.err;
+
+  const std::string bad = content + "/bad";
+  std::filesystem::create_directories(bad);
+  std::filesystem::copy(content + "/img", bad + "/img", std::filesystem::copy_options::recursive);
+  WriteFile(bad + "/config.txt", "Chip_Width=0\nChip_Length=32\nChip_Variety=2\nInfo_Variety=3\n");
+  GameRun zeroWidth = RunGame(content, "--data bad --headless --frames 3");
+  EXPECT_NE(zeroWidth.exitCode, 0);
+  EXPECT_NE(zeroWidth.err.find("Chip_Width"), std::string::npos) << zeroWidth.err;
+
+  std::filesystem::copy_file(content + "/config.txt", bad + "/config.txt",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy_file(content + "/resource.xml", bad + "/resource.xml");
+  GameRun noBuildings = RunGame(content, "--data bad --headless --frames 3");
+  EXPECT_NE(noBuildings.exitCode, 0);
+  EXPECT_NE(noBuildings.err.find("building.xml"), std::string::npos) << noBuildings.err;
+}
+
+TEST(GameBinary, HeadlessRunsEndByThemselvesAndWriteTheScreenshot) {
+  const std::string content = MakeContent();
+  GameRun frames = RunGame(content, "--headless --frames 5 --screenshot shot.png --seed 7");
+  EXPECT_EQ(frames.exitCode, 0) << frames.err;
+  EXPECT_TRUE(IsPngOfScreenSize(ReadFile(content + "/shot.png")));
+
+  // Without --frames a headless run ends after the frame of the script's last event.
+  WriteFile(content + "/input.txt", "# move then stop\n2 mouse 100 100 0\n4 mouse 200 200 0\n");
+  GameRun scripted = RunGame(content, "--headless --script input.txt");
+  EXPECT_EQ(scripted.exitCode, 0) << scripted.err;
+
+  WriteFile(content + "/broken.txt", "1 mouse 1 1 0\n2 wiggle\n");
+  GameRun broken = RunGame(content, "--headless --script broken.txt");
+  EXPECT_EQ(broken.exitCode, 2);
+  EXPECT_NE(broken.err.find("line 2"), std::string::npos) << broken.err;
+}
+
+TEST(GameBinary, FindsTheShippedContentFromAnyFolder) {
+  if (!std::filesystem::exists(SourcePath("content/config.txt")))
+    GTEST_SKIP() << "no shipped content in this tree";
+  const std::string dir = ScratchDir();  // holds no config.txt
+  GameRun run = RunGame(dir, "--headless --frames 2 --screenshot shot.png");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(IsPngOfScreenSize(ReadFile(dir + "/shot.png")));
+}
+
+}  // namespace
