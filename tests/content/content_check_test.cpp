@@ -1,0 +1,198 @@
+// The content checker on the shipped content and on small broken content folders.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <sstream>
+
+#include "app/content_check.h"
+#include "support/test_paths.h"
+
+namespace {
+
+struct CheckRun {
+  int code;
+  std::string out;
+};
+
+CheckRun Check(const std::string& dir, bool json = false, std::vector<std::string> saves = {}) {
+  std::ostringstream out;
+  int code = RunContentCheck(CheckOptions{dir, json, saves}, out);
+  return {code, out.str()};
+}
+
+// A PNG signature and header chunk for a picture of the given size: all the checker reads.
+std::string PngHeader(uint32_t width, uint32_t height) {
+  std::string chunk = "IHDR";
+  for (uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) chunk += static_cast<char>(v >> shift);
+  chunk += std::string("\x08\x06\x00\x00\x00", 5);
+  uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char c : chunk) {
+    crc ^= c;
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  crc ^= 0xFFFFFFFFu;
+  std::string png = "\x89PNG\r\n\x1a\n";
+  png += std::string("\x00\x00\x00\x0d", 4) + chunk;
+  for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(crc >> shift);
+  return png;
+}
+
+const std::string kWood = "\x96\xd8";           // 木
+const std::string kStone = "\x90\xce\x8d\xde";  // 石材
+const std::string kHut = "\x8f\xac\x89\xae";    // 小屋
+const std::string kField = "\x94\xa8";          // 畑
+
+const std::string kResources =
+    "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?><resources>"
+    "<resource><name>" + kWood + "</name><img>wood.png</img><price>10</price></resource>"
+    "<resource><name>" + kStone + "</name><img>stone.png</img><price>15</price></resource>"
+    "</resources>";
+const std::string kBuildings =
+    "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?><buildings>"
+    "<building><name>" + kHut + "</name><img>hut.png</img><thumb>hut_s.png</thumb><x>1</x><y>1</y>"
+    "<buildable>1</buildable><residence>1</residence><stage>0</stage><buildmoney>300</buildmoney>"
+    "<incomemoney>6</incomemoney><resource><name>" + kWood + "</name><require>5</require></resource>"
+    "<incomeresource><name>" + kStone + "</name><income>-0.25</income></incomeresource>"
+    "<require><i>" + kStone + "</i></require></building>"
+    "<building><name>" + kField + "</name><img>hut.png</img><thumb>hut_s.png</thumb><x>2</x><y>2</y>"
+    "<buildable>1</buildable><residence>0</residence><stage>0</stage><buildmoney>400</buildmoney>"
+    "<incomemoney>-5</incomemoney><evolve>" + kHut + "</evolve></building>"
+    "</buildings>";
+const std::string kConfig =
+    "Chip_Height=16\nChip_Width=64\nChip_Length=32\nChip_Variety=2\nHeight_Mountain=8\nInfo_Variety=3\n";
+
+// A small content folder that passes the check; `edit` may break one file.
+std::string MakeContent(const std::string& config = kConfig, const std::string& resources = kResources,
+                        const std::string& buildings = kBuildings) {
+  std::string dir = ScratchDir() + "/content";
+  std::filesystem::create_directories(dir + "/img");
+  WriteFile(dir + "/config.txt", config);
+  WriteFile(dir + "/resource.xml", resources);
+  WriteFile(dir + "/building.xml", buildings);
+  WriteFile(dir + "/img/Chip.png", PngHeader(128, 48));
+  for (const char* name : {"side.png", "resourceback.png", "infochip.png", "money.png", "rotate.png",
+                           "numchip.png", "permevolve.png", "erase.png", "wood.png", "stone.png",
+                           "hut_s.png"})
+    WriteFile(dir + "/img/" + name, PngHeader(48, 48));
+  WriteFile(dir + "/img/hut.png", PngHeader(256, 64));
+  WriteFile(dir + "/img/odd.png", PngHeader(130, 64));
+  return dir;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST(ContentCheck, ShippedContentHasNoProblems) {
+  CheckRun run = Check(SourcePath("content"));
+  EXPECT_EQ(run.code, 0) << run.out;
+  EXPECT_NE(run.out.find("No problems found."), std::string::npos);
+  EXPECT_NE(run.out.find("\xe6\x9c\xa8"), std::string::npos);  // 木, printed in UTF-8
+}
+
+TEST(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
+  CheckRun good = Check(MakeContent());
+  ASSERT_EQ(good.code, 0) << good.out;
+
+  struct Case {
+    const char* label;
+    std::string config, resources, buildings;
+    std::string expected;  // part of the problem line
+  };
+  const std::vector<Case> cases = {
+      {"config value out of range", Replace(kConfig, "Chip_Width=64", "Chip_Width=0"), kResources,
+       kBuildings, "Chip_Width must be at least 1"},
+      {"malformed catalogue", kConfig, kResources, Replace(kBuildings, "</buildings>", ""),
+       "building.xml: cannot be read: line 1"},
+      {"image that does not load", kConfig, Replace(kResources, "stone.png", "stone.jpg"), kBuildings,
+       "resource 1 \"\xe7\x9f\xb3\xe6\x9d\x90\": image img/stone.jpg does not load"},
+      {"strip width not a multiple of four", kConfig, kResources,
+       Replace(kBuildings, "<img>hut.png", "<img>odd.png"),
+       "image strip img/odd.png is 130 pixels wide, not a multiple of four"},
+      {"resource name that matches nothing", kConfig, kResources,
+       Replace(kBuildings, "<i>" + kStone, "<i>gold"), "resource name \"gold\" matches no resource"},
+      {"evolve naming a later building", kConfig, kResources,
+       Replace(Replace(kBuildings, "<incomemoney>6</incomemoney>", "<incomemoney>6</incomemoney><evolve>" +
+                       kField + "</evolve>"), "<evolve>" + kHut + "</evolve>", ""),
+       "names a building defined later"},
+      {"duplicate names", kConfig, Replace(kResources, "<name>" + kStone, "<name>" + kWood), kBuildings,
+       "the name \"\xe6\x9c\xa8\" is used by resources 0, 1"},
+      {"key without content", kConfig, Replace(kResources, "<price>15</price>", "<price/>"), kBuildings,
+       "<price> has no content"},
+      // Names read from a file are already in the form a save writes back; an empty one is not.
+      {"name that a save cannot carry", kConfig,
+       Replace(kResources, "<name>" + kStone + "</name>", "<name> </name>"), kBuildings,
+       "resource 1 has no name, so a save that holds it cannot be written"},
+      {"comment among the definitions", kConfig,
+       Replace(kResources, "<resources>", "<resources><!-- old -->"), kBuildings,
+       "resource 0 is a comment, which the game reads as a resource without a name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    CheckRun run = Check(MakeContent(c.config, c.resources, c.buildings));
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
+  }
+}
+
+TEST(ContentCheck, MissingFilesAreProblemsAndAMissingFolderCannotRun) {
+  std::string dir = MakeContent();
+  std::filesystem::remove(dir + "/config.txt");
+  std::filesystem::remove(dir + "/img/erase.png");
+  CheckRun run = Check(dir);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.out.find("config.txt: cannot be read"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("img/erase.png does not load"), std::string::npos) << run.out;
+  EXPECT_EQ(Check(dir + "/nowhere").code, 2);
+}
+
+TEST(ContentCheck, JsonDocumentHoldsCataloguesSavesAndProblems) {
+  std::string dir = MakeContent();
+  WriteFile(dir + "/good.sav", "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?><root><money>15000</money>"
+            "<stage>1</stage><buildings><building><type>" + kField + "</type><x>3</x><y>4</y>"
+            "<direction>1</direction></building></buildings><resources><resource><type>" + kStone +
+            "</type><amount>12.500000</amount></resource></resources></root>");
+  WriteFile(dir + "/bad \"q\".sav", "<root><money>lots</money></root>");
+  CheckRun run = Check(dir, true, {dir + "/good.sav", dir + "/bad \"q\".sav"});
+  EXPECT_EQ(run.code, 1);  // the bad save is a problem
+  const std::vector<std::string> expected = {
+      "\"resources\": [{\"index\": 0, \"name\": \"\xe6\x9c\xa8\", \"price\": 10, \"image\": true}, "
+      "{\"index\": 1, \"name\": \"\xe7\x9f\xb3\xe6\x9d\x90\", \"price\": 15, \"image\": true}]",
+      "{\"index\": 0, \"name\": \"\xe5\xb0\x8f\xe5\xb1\x8b\", \"x\": 1, \"y\": 1, \"buildable\": true, "
+      "\"residence\": true, \"stage\": 0, \"buildMoney\": 300, \"incomeMoney\": 6, "
+      "\"resources\": [[0, 5]], \"incomeResources\": [[1, -0.25]], \"requiredResources\": [1], "
+      "\"evolve\": -1}",
+      "\"evolve\": 0}]",
+      "\"ok\": true, \"error\": \"\", \"money\": 15000, \"stage\": 1, \"buildings\": "
+      "[{\"type\": 1, \"x\": 3, \"y\": 4, \"direction\": 1}], \"amounts\": [0, 12.5]}",
+      "bad \\\"q\\\".sav\", \"ok\": false, \"error\": \"<money> \\\"lots\\\" is not a whole number",
+      "\"problems\": [\"",
+  };
+  for (const auto& text : expected) EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  // One document: it opens and closes once, brackets balance outside strings.
+  ASSERT_FALSE(run.out.empty());
+  EXPECT_EQ(run.out.front(), '{');
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (char c : run.out) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+      else EXPECT_GE(static_cast<unsigned char>(c), 0x20);
+      continue;
+    }
+    if (c == '"') inString = true;
+    if (c == '{' || c == '[') ++depth;
+    if (c == '}' || c == ']') --depth;
+    EXPECT_GE(depth, 0);
+  }
+  EXPECT_EQ(depth, 0);
+}
+
+}  // namespace
