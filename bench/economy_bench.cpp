@@ -68,7 +68,8 @@ void BM_EconomyTickFullTown(benchmark::State& state) {
   state.counters["buildings"] = static_cast<double>(town.size());
   state.counters["kept"] = static_cast<double>(g_buildings.size() - evolved);
   state.counters["evolved"] = evolved;
-  state.counters["decayed"] = static_cast<double>(town.size()) - static_cast<double>(g_buildings.size());
+  state.counters["decayed"] =
+      static_cast<double>(town.size()) - static_cast<double>(g_buildings.size());
   g_buildings.clear();
 }
 BENCHMARK(BM_EconomyTickFullTown);
@@ -94,7 +95,8 @@ void BM_RotateMap1600(benchmark::State& state) {
   g_buildings.clear();
   for (int x = 0; x < 40; ++x) {
     for (int y = 0; y < 40; ++y) {
-      g_buildings.push_back(std::make_shared<Building>(0, x, y, 0, std::vector<int>{1, 2, 3, 4, 5}));
+      g_buildings.push_back(
+          std::make_shared<Building>(0, x, y, 0, std::vector<int>{1, 2, 3, 4, 5}));
     }
   }
   for (auto _ : state) {

@@ -63,16 +63,16 @@ bool CanEvolve(const BuildingType& type, const BuildingType& successor) {
     if (income.amount <= 0.0 && InDeficit(income.resource)) return false;
   }
   for (const ResourceRequirement& cost : successor.resources) {
-    if (HasStock(cost.resource) && static_cast<double>(cost.amount) > g_resourceAmounts[cost.resource]) {
-      return false;
-    }
+    if (!HasStock(cost.resource)) continue;
+    if (static_cast<double>(cost.amount) > g_resourceAmounts[cost.resource]) return false;
   }
   return true;
 }
 
 // Replaces the record with one of the successor type at the same anchor and facing. The
 // successor's footprint is not tested: it grows towards smaller coordinates from the anchor.
-void Evolve(const std::shared_ptr<Building>& old, int successorIndex, const BuildingType& successor) {
+void Evolve(const std::shared_ptr<Building>& old, int successorIndex,
+            const BuildingType& successor) {
   if (successor.stage > g_stage) g_stage = successor.stage;
   InsertSorted(std::make_shared<Building>(successorIndex, old->x, old->y, old->direction,
                                           successor.images));
