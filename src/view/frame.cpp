@@ -1,13 +1,9 @@
 #include "view/frame.h"
 
 #include "app/game_state.h"
+#include "economy/economy_tick.h"
 #include "platform/platform.h"
 
-// HOOK: the economy tick lives in the economy library; wired here once it is part of the tree.
-#if __has_include("economy/economy_tick.h")
-#include "economy/economy_tick.h"
-#define MIRUTANA_HAS_ECONOMY_TICK 1
-#endif
 
 void StartFrame(Cell* cell) {
   g_frameStartTime = GetTimeMs();
@@ -32,11 +28,7 @@ int PacingWait(int start, int now) {
 
 void FinishFrame() {
   g_prevMouseButtons = g_mouseButtons;
-  if (static_cast<unsigned>(g_frameCount) % kFramesPerEconomyTick == 0) {
-#ifdef MIRUTANA_HAS_ECONOMY_TICK
-    EconomyTick();
-#endif
-  }
+  if (static_cast<unsigned>(g_frameCount) % kFramesPerEconomyTick == 0) EconomyTick();
   const int wait = PacingWait(g_frameStartTime, GetTimeMs());
   if (wait > 0) WaitMilliseconds(wait);
   g_frameCount = static_cast<int>(static_cast<unsigned>(g_frameCount) + 1u);

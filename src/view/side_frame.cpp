@@ -1,14 +1,10 @@
 #include "view/side_frame.h"
 
 #include "app/game_state.h"
+#include "economy/building_order.h"
 #include "platform/platform.h"
 #include "view/frame.h"
 
-// HOOK: RotateMap comes with the building order in the economy library.
-#if __has_include("economy/building_order.h")
-#include "economy/building_order.h"
-#define MIRUTANA_HAS_ROTATE_MAP 1
-#endif
 
 namespace {
 
@@ -18,14 +14,6 @@ void MeasureFirst(const std::vector<int>& images, int* width, int* height) {
   *width = 0;
   *height = 0;
   GetImageSize(FirstImage(images), width, height);
-}
-
-void Rotate(bool clockwise) {
-#ifdef MIRUTANA_HAS_ROTATE_MAP
-  RotateMap(clockwise);
-#else
-  (void)clockwise;
-#endif
 }
 
 }  // namespace
@@ -73,8 +61,8 @@ void HandleRotateButtons() {
   int rw, rh;
   MeasureFirst(g_rotateImages, &rw, &rh);
   // Tested one after the other: should the buttons overlap, a press turns both ways.
-  if (LeftRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) Rotate(true);
-  if (RightRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) Rotate(false);
+  if (LeftRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) RotateMap(true);
+  if (RightRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) RotateMap(false);
 }
 
 int HandleSideFrameInput(int ownTab) {

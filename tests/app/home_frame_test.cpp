@@ -113,4 +113,53 @@ TEST_F(HomeFrame, HoldingTheLeftButtonOnTheToggleFlipsItOnce) {
   EXPECT_EQ(Pixel(455, 445), Rgb(kEvolveOff));
 }
 
+ScriptEvent MouseAt(int frame, int x, int y, int buttons) {
+  ScriptEvent event;
+  event.frame = frame;
+  event.x = x;
+  event.y = y;
+  event.buttons = buttons;
+  return event;
+}
+
+TEST_F(HomeFrame, RotateButtonsTurnTheTownOnAPress) {
+  home_ = Start({MouseAt(2, 455, 15, 1), MouseAt(3, 455, 15, 0), MouseAt(4, 615, 15, 1),
+                 MouseAt(5, 300, 300, 0)});
+  ASSERT_NE(home_, nullptr);
+  g_buildings.push_back(std::make_shared<Building>(0, 5, 5, 0, g_buildingTypes[0]->images));
+  RunFrame(home_);
+  RunFrame(home_);  // left button: a quarter turn clockwise
+  EXPECT_EQ(g_buildings[0]->x, 5);
+  EXPECT_EQ(g_buildings[0]->y, 40 - 2 + 2 - 5);
+  EXPECT_EQ(g_buildings[0]->direction, 3);
+  RunFrame(home_);
+  RunFrame(home_);  // right button: back again
+  EXPECT_EQ(g_buildings[0]->x, 5);
+  EXPECT_EQ(g_buildings[0]->y, 5);
+  EXPECT_EQ(g_buildings[0]->direction, 0);
+}
+
+TEST_F(HomeFrame, TheTownRunsOnEverySixHundredthFrame) {
+  home_ = Start();
+  ASSERT_NE(home_, nullptr);
+  g_buildings.push_back(std::make_shared<Building>(0, 5, 5, 0, g_buildingTypes[0]->images));
+  g_frameCount = 599;
+  RunFrame(home_);
+  EXPECT_EQ(g_money, 15000);
+  RunFrame(home_);  // frame 600: the house earns its 1
+  EXPECT_EQ(g_money, 15001);
+  EXPECT_EQ(g_frameCount, 601);
+  RunFrame(home_);
+  EXPECT_EQ(g_money, 15001);
+}
+
+TEST_F(HomeFrame, FramesLastSixteenMillisecondsOnTheClock) {
+  home_ = Start();
+  ASSERT_NE(home_, nullptr);
+  RunFrame(home_);
+  const int start = GetTimeMs();
+  for (int i = 0; i < 10; ++i) RunFrame(home_);
+  EXPECT_EQ(GetTimeMs() - start, 160);
+}
+
 }  // namespace
