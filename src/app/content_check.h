@@ -2,6 +2,7 @@
 // and reports what a content author must fix. Returns the exit code: 0 no problem, 1 problems,
 // 2 cannot run.
 #pragma once
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -12,3 +13,5 @@ struct CheckOptions {
 };
 
 int RunContentCheck(const CheckOptions& options);
+// The same, printing the report to `out` (tests).
+int RunContentCheck(const CheckOptions& options, std::ostream& out);

@@ -1,0 +1,353 @@
+// The content checker: loads config.txt, the catalogues and their pictures with the game's own
+// loaders (pictures are measured from their PNG headers, so no window is needed), walks the
+// catalogues for mistakes the game would pass over silently, reads any saves given, and prints
+// a table or one JSON document.
+#include "app/content_check.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "app/config_reader.h"
+#include "app/game_state.h"
+#include "data/building_loader.h"
+#include "data/catalogue_lint.h"
+#include "data/png_header.h"
+#include "data/resource_loader.h"
+#include "data/xml_file.h"
+#include "platform/cp932.h"
+#include "save/save_reader.h"
+
+namespace {
+
+// ---- Pictures measured from their headers; handle n is entry n - 1 ----
+std::vector<std::pair<int, int>> g_checkedImages;
+
+int CheckLoadImage(const std::string& path) {
+  int width = 0, height = 0;
+  if (!ReadPngSize(path, &width, &height)) return -1;
+  g_checkedImages.push_back({width, height});
+  return static_cast<int>(g_checkedImages.size());
+}
+
+void CheckImageSize(int handle, int* width, int* height) {
+  bool known = handle >= 1 && handle <= static_cast<int>(g_checkedImages.size());
+  *width = known ? g_checkedImages[handle - 1].first : 0;
+  *height = known ? g_checkedImages[handle - 1].second : 0;
+}
+
+int CheckLoadTiles(const std::string& path, int total, int across, int down, int tileWidth,
+                   int tileHeight, int* handles) {
+  int width = 0, height = 0;
+  bool ok = ReadPngSize(path, &width, &height) && tileWidth > 0 && tileHeight > 0 &&
+            static_cast<long long>(across) * tileWidth <= width &&
+            static_cast<long long>(down) * tileHeight <= height;
+  for (int i = 0; i < total; ++i) {
+    if (ok) g_checkedImages.push_back({tileWidth, tileHeight});
+    handles[i] = ok ? static_cast<int>(g_checkedImages.size()) : -1;
+  }
+  return ok ? 0 : -1;
+}
+
+const ImageLoader kCheckImages{CheckLoadImage, CheckImageSize, CheckLoadTiles};
+
+struct CheckedSave {
+  std::string file;
+  bool ok = false;
+  std::string error;
+  SaveData data;
+};
+
+struct CheckResult {
+  std::vector<int> config;
+  std::vector<std::shared_ptr<ResourceType>> resources;
+  std::vector<std::shared_ptr<BuildingType>> buildings;
+  std::vector<CheckedSave> saves;
+  std::vector<std::string> problems;
+};
+
+void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& config,
+                          std::vector<std::string>& problems) {
+  for (const char* name : {"Chip.png", "side.png", "resourceback.png", "infochip.png", "money.png",
+                           "rotate.png", "numchip.png", "permevolve.png", "erase.png"}) {
+    int width = 0, height = 0;
+    if (!ReadPngSize(dataDir + "/img/" + name, &width, &height)) {
+      problems.push_back(std::string("img/") + name + " does not load");
+      continue;
+    }
+    if (std::string(name) == "Chip.png" && ConfigProblem(config).empty()) {
+      long long needWidth = 1LL * config[kChipVariety] * config[kChipWidth];
+      long long needHeight = 1LL * config[kChipHeight] + config[kChipLength];
+      if (width < needWidth || height < needHeight)
+        problems.push_back("img/Chip.png is " + std::to_string(width) + "x" +
+                           std::to_string(height) + ", smaller than the " +
+                           std::to_string(needWidth) + "x" + std::to_string(needHeight) +
+                           " that config.txt asks for");
+    }
+  }
+}
+
+// Loads a catalogue's tree for the separate walk; the loaders read the file themselves.
+std::shared_ptr<XMLNodes> CatalogueTree(const std::string& dataDir, const char* file,
+                                        std::vector<std::string>& problems) {
+  std::string why;
+  auto root = LoadXMLFile(dataDir + "/" + file, &why);
+  if (!root) problems.push_back(std::string(file) + ": cannot be read: " + why);
+  return root;
+}
+
+CheckResult Check(const CheckOptions& options) {
+  CheckResult r;
+  const std::string& dir = options.dataDir;
+  r.config = ReadConfig(dir + "/config.txt");
+  if (r.config.empty())
+    r.problems.push_back("config.txt: cannot be read");
+  else if (std::string problem = ConfigProblem(r.config); !problem.empty())
+    r.problems.push_back(problem);
+  CheckInterfaceImages(dir, r.config, r.problems);
+
+  g_checkedImages.clear();
+  std::string error;
+  auto resourceTree = CatalogueTree(dir, "resource.xml", r.problems);
+  if (resourceTree) {
+    r.resources = LoadResourceTypes(dir, kCheckImages, &error);
+    for (auto& p : LintResourceCatalogue(*resourceTree, dir)) r.problems.push_back(p);
+  }
+  auto buildingTree = CatalogueTree(dir, "building.xml", r.problems);
+  if (buildingTree) {
+    r.buildings = LoadBuildingTypes(dir, r.resources, kCheckImages, &error);
+    for (auto& p : LintBuildingCatalogue(*buildingTree, dir, r.resources, resourceTree != nullptr))
+      r.problems.push_back(p);
+  }
+
+  for (const auto& file : options.saves) {
+    CheckedSave save;
+    save.file = file;
+    save.ok = ReadSaveFile(file, r.buildings, r.resources, &save.data, &save.error);
+    if (!save.ok) r.problems.push_back(file + ": cannot be loaded: " + save.error);
+    r.saves.push_back(std::move(save));
+  }
+  return r;
+}
+
+// ---- Text output ----
+
+// Columns a UTF-8 text takes in a terminal: East Asian wide characters take two.
+int DisplayWidth(const std::string& utf8) {
+  int width = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    unsigned char lead = utf8[i];
+    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x20000;
+    width += wide ? 2 : 1;
+    i += length;
+  }
+  return width;
+}
+
+std::string Pad(const std::string& utf8, int width) {
+  return utf8 + std::string(std::max(0, width - DisplayWidth(utf8)), ' ');
+}
+
+std::string Number(double value) {
+  if (!std::isfinite(value)) return "null";
+  char buffer[64];
+  auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+std::string Name(const std::string& cp932) { return Cp932ToUtf8Lossy(cp932); }
+
+std::string ResourceName(const CheckResult& r, int index) {
+  if (index >= 0 && index < static_cast<int>(r.resources.size())) return Name(r.resources[index]->name);
+  return "#" + std::to_string(index);
+}
+
+void PrintTable(const std::vector<std::vector<std::string>>& rows, std::ostream& out) {
+  std::vector<int> widths;
+  for (const auto& row : rows)
+    for (std::size_t c = 0; c < row.size(); ++c) {
+      if (widths.size() <= c) widths.push_back(0);
+      widths[c] = std::max(widths[c], DisplayWidth(row[c]));
+    }
+  for (const auto& row : rows) {
+    std::string line = " ";
+    for (std::size_t c = 0; c < row.size(); ++c) line += " " + Pad(row[c], widths[c]);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    out << line << '\n';
+  }
+}
+
+void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& out) {
+  out << "Content folder: " << options.dataDir << '\n';
+  if (r.config.size() == 6) {
+    const char* keys[] = {"Chip_Height", "Chip_Width", "Chip_Length", "Chip_Variety",
+                          "Height_Mountain", "Info_Variety"};
+    out << "config.txt:";
+    for (int i = 0; i < 6; ++i) out << ' ' << keys[i] << '=' << r.config[i];
+    out << '\n';
+  }
+  out << "\nResources (" << r.resources.size() << ")\n";
+  std::vector<std::vector<std::string>> rows = {{"#", "name", "price", "image"}};
+  for (std::size_t i = 0; i < r.resources.size(); ++i)
+    rows.push_back({std::to_string(i), Name(r.resources[i]->name),
+                    std::to_string(r.resources[i]->price), r.resources[i]->img != -1 ? "yes" : "MISSING"});
+  PrintTable(rows, out);
+
+  out << "\nBuildings (" << r.buildings.size() << ")\n";
+  rows = {{"#", "name", "size", "build", "home", "stage", "cost", "income", "evolve", "needs",
+           "per tick", "requires"}};
+  for (std::size_t i = 0; i < r.buildings.size(); ++i) {
+    const BuildingType& b = *r.buildings[i];
+    std::string needs, perTick, required;
+    for (const auto& need : b.resources)
+      needs += (needs.empty() ? "" : " ") + ResourceName(r, need.resource) + "×" + std::to_string(need.amount);
+    for (const auto& income : b.incomeResources)
+      perTick += (perTick.empty() ? "" : " ") + ResourceName(r, income.resource) +
+                 (income.amount >= 0 ? "+" : "") + Number(income.amount);
+    for (int index : b.requiredResources) required += (required.empty() ? "" : " ") + ResourceName(r, index);
+    std::string evolve = b.evolve >= 0 && b.evolve < static_cast<int>(r.buildings.size())
+                             ? Name(r.buildings[b.evolve]->name) : "-";
+    rows.push_back({std::to_string(i), Name(b.name), std::to_string(b.x) + "x" + std::to_string(b.y),
+                    b.buildable ? "yes" : "no", b.residence ? "yes" : "no", std::to_string(b.stage),
+                    std::to_string(b.buildMoney), std::to_string(b.incomeMoney), evolve,
+                    needs.empty() ? "-" : needs, perTick.empty() ? "-" : perTick,
+                    required.empty() ? "-" : required});
+  }
+  PrintTable(rows, out);
+
+  for (const auto& save : r.saves) {
+    out << "\nSave " << save.file << ": ";
+    if (!save.ok) {
+      out << "cannot be loaded: " << save.error << '\n';
+      continue;
+    }
+    out << "money " << save.data.money << ", stage " << save.data.stage << ", "
+        << save.data.buildings.size() << " buildings\n";
+    for (const auto& b : save.data.buildings)
+      out << "    " << Name(r.buildings[b.type]->name) << " at (" << b.x << ", " << b.y
+          << ") facing " << b.direction << '\n';
+    out << "   ";
+    for (std::size_t i = 0; i < save.data.amounts.size(); ++i)
+      out << ' ' << ResourceName(r, static_cast<int>(i)) << ' ' << Number(save.data.amounts[i]);
+    out << '\n';
+  }
+
+  if (r.problems.empty()) {
+    out << "\nNo problems found.\n";
+  } else {
+    out << "\nProblems (" << r.problems.size() << "):\n";
+    for (const auto& p : r.problems) out << "  - " << p << '\n';
+  }
+}
+
+// ---- JSON output ----
+
+// Bytes that are not valid UTF-8 (a native path can hold them) become U+FFFD.
+std::string JsonString(const std::string& utf8) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < utf8.size();) {
+    unsigned char c = utf8[i];
+    int length = c < 0x80 ? 1 : (c >= 0xC2 && c < 0xE0) ? 2 : (c >= 0xE0 && c < 0xF0) ? 3
+               : (c >= 0xF0 && c < 0xF5) ? 4 : 0;
+    bool valid = length > 0 && i + length <= utf8.size();
+    for (int k = 1; valid && k < length; ++k) valid = (utf8[i + k] & 0xC0) == 0x80;
+    if (!valid) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+      continue;
+    }
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20) {
+      const char* hex = "0123456789abcdef";
+      out += c == '\n' ? "\\n" : c == '\t' ? "\\t" : c == '\r' ? "\\r"
+           : std::string("\\u00") + hex[c >> 4] + hex[c & 15];
+    } else {
+      out.append(utf8, i, length);
+    }
+    i += length;
+  }
+  return out + "\"";
+}
+
+template <typename T, typename Fn>
+std::string JsonList(const std::vector<T>& items, Fn item) {
+  std::string out = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + item(items[i], i);
+  return out + "]";
+}
+
+void PrintJson(const CheckResult& r, std::ostream& out) {
+  out << "{\n  \"resources\": "
+      << JsonList(r.resources, [](const auto& t, std::size_t i) {
+           return "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(Name(t->name)) +
+                  ", \"price\": " + std::to_string(t->price) +
+                  ", \"image\": " + (t->img != -1 ? "true" : "false") + "}";
+         })
+      << ",\n  \"buildings\": "
+      << JsonList(r.buildings, [](const auto& t, std::size_t i) {
+           auto num = [](int v) { return std::to_string(v); };
+           return "{\"index\": " + num(static_cast<int>(i)) + ", \"name\": " + JsonString(Name(t->name)) +
+                  ", \"x\": " + num(t->x) + ", \"y\": " + num(t->y) +
+                  ", \"buildable\": " + (t->buildable ? "true" : "false") +
+                  ", \"residence\": " + (t->residence ? "true" : "false") +
+                  ", \"stage\": " + num(t->stage) + ", \"buildMoney\": " + num(t->buildMoney) +
+                  ", \"incomeMoney\": " + num(t->incomeMoney) + ", \"resources\": " +
+                  JsonList(t->resources, [&](const auto& e, std::size_t) {
+                    return "[" + num(e.resource) + ", " + num(e.amount) + "]";
+                  }) +
+                  ", \"incomeResources\": " +
+                  JsonList(t->incomeResources, [&](const auto& e, std::size_t) {
+                    return "[" + num(e.resource) + ", " + Number(e.amount) + "]";
+                  }) +
+                  ", \"requiredResources\": " +
+                  JsonList(t->requiredResources, [&](int e, std::size_t) { return num(e); }) +
+                  ", \"evolve\": " + num(t->evolve) + "}";
+         })
+      << ",\n  \"saves\": "
+      << JsonList(r.saves, [](const CheckedSave& s, std::size_t) {
+           auto num = [](int v) { return std::to_string(v); };
+           return "{\"file\": " + JsonString(s.file) + ", \"ok\": " + (s.ok ? "true" : "false") +
+                  ", \"error\": " + JsonString(s.error) + ", \"money\": " + num(s.data.money) +
+                  ", \"stage\": " + num(s.data.stage) + ", \"buildings\": " +
+                  JsonList(s.data.buildings, [&](const SavedBuilding& b, std::size_t) {
+                    return "{\"type\": " + num(b.type) + ", \"x\": " + num(b.x) + ", \"y\": " +
+                           num(b.y) + ", \"direction\": " + num(b.direction) + "}";
+                  }) +
+                  ", \"amounts\": " +
+                  JsonList(s.data.amounts, [](double a, std::size_t) { return Number(a); }) + "}";
+         })
+      << ",\n  \"problems\": "
+      << JsonList(r.problems, [](const std::string& p, std::size_t) { return JsonString(p); })
+      << "\n}\n";
+}
+
+}  // namespace
+
+int RunContentCheck(const CheckOptions& options, std::ostream& out) {
+  std::error_code ec;
+  bool readable = std::filesystem::is_directory(options.dataDir, ec);
+  if (readable) std::filesystem::directory_iterator(options.dataDir, ec);
+  if (!readable || ec) {
+    std::cerr << "mirutana --check: cannot read the content folder " << options.dataDir << '\n';
+    return 2;
+  }
+  CheckResult result = Check(options);
+  if (options.json)
+    PrintJson(result, out);
+  else
+    PrintText(options, result, out);
+  out.flush();
+  return result.problems.empty() ? 0 : 1;
+}
+
+int RunContentCheck(const CheckOptions& options) { return RunContentCheck(options, std::cout); }

@@ -1,0 +1,18 @@
+// Finds what a content author must fix in the two catalogues, by walking their XML trees beside
+// the loaders (which stay silent, as the game needs). Messages are UTF-8, one per problem,
+// starting with the file name.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/resource_type.h"
+#include "data/xml_nodes.h"
+
+std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::string& dataDir);
+
+// `resources` is the loaded resource catalogue; pass resolveNames = false when it could not be
+// loaded, so every resource name is not reported again.
+std::vector<std::string> LintBuildingCatalogue(
+    const XMLNodes& root, const std::string& dataDir,
+    const std::vector<std::shared_ptr<ResourceType>>& resources, bool resolveNames);
