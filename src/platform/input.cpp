@@ -30,6 +30,7 @@ Pointer g_real;
 Pointer g_scripted;
 bool g_scriptDrivesMouse = false;  // the script holds mouse events: it owns the pointer
 std::size_t g_nextScriptEvent = 0;
+int g_lastScriptFrame = 0;
 std::string g_typedText;
 std::vector<std::string> g_keyPresses;
 
@@ -76,8 +77,11 @@ void ResetInput(int startX, int startY) {
   g_real = Pointer{startX, startY, 0, 0};
   g_scripted = Pointer{kScreenWidth / 2, kScreenHeight / 2, 0, 0};
   g_scriptDrivesMouse = false;
-  for (const ScriptEvent& e : g_platform.options.script)
+  g_lastScriptFrame = 0;
+  for (const ScriptEvent& e : g_platform.options.script) {
     if (e.kind == ScriptEvent::Kind::Mouse) g_scriptDrivesMouse = true;
+    g_lastScriptFrame = std::max(g_lastScriptFrame, e.frame);
+  }
   g_nextScriptEvent = 0;
   g_typedText.clear();
   g_keyPresses.clear();
@@ -131,12 +135,7 @@ void ApplyScriptEvents(int uptoFrame) {
   }
 }
 
-int LastScriptFrame() {
-  const std::vector<ScriptEvent>& script = g_platform.options.script;
-  int last = 0;
-  for (const ScriptEvent& e : script) last = std::max(last, e.frame);
-  return last;
-}
+int LastScriptFrame() { return g_lastScriptFrame; }
 
 void GetMousePosition(int* x, int* y) {
   const Pointer& p = ActivePointer();

@@ -44,6 +44,15 @@ TEST_F(LoopTest, AScriptThatEndsTheRunStopsAfterItsLastFrame) {
   EXPECT_EQ(frames, 6);
 }
 
+TEST_F(LoopTest, AnEmptyScriptThatEndsTheRunStillShowsOneFrame) {
+  PlatformOptions options;
+  options.scriptEndsRun = true;
+  Start(options);
+  EXPECT_EQ(PumpMessages(), 0);
+  FlipScreen();
+  EXPECT_EQ(PumpMessages(), -1);
+}
+
 TEST_F(LoopTest, ClosingTheWindowEndsTheRun) {
   Start();
   EXPECT_EQ(PumpMessages(), 0);
