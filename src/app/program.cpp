@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "app/content_check.h"
 #include "app/game_state.h"
 #include "app/run_settings.h"
 #include "app/scene_loop.h"
@@ -59,7 +60,11 @@ int RunProgram(int argc, char** argv) {
   }
 
   if (line.mode == CommandLine::Mode::Check) {
-    return UsageError("--check is not available in this build");
+    CheckOptions check;
+    check.dataDir = g_dataDir;
+    check.json = line.json;
+    check.saves = line.saves;
+    return RunContentCheck(check);
   }
 
   g_saveDir = line.saveDir.empty() ? DefaultSaveDir() : line.saveDir;

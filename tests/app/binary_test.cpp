@@ -98,6 +98,16 @@ TEST(GameBinary, HeadlessRunsEndByThemselvesAndWriteTheScreenshot) {
   EXPECT_NE(broken.err.find("line 2"), std::string::npos) << broken.err;
 }
 
+TEST(GameBinary, CheckReportsOnTheContentFolder) {
+  const std::string content = MakeContent();
+  std::filesystem::create_directories(content + "/empty");
+  GameRun good = RunGame(content, "--check --data .");
+  EXPECT_EQ(good.exitCode, 0) << good.out << good.err;
+  GameRun empty = RunGame(content, "--check --format json --data empty");
+  EXPECT_EQ(empty.exitCode, 1);
+  EXPECT_NE(empty.out.find("config.txt"), std::string::npos) << empty.out;
+}
+
 TEST(GameBinary, FindsTheShippedContentFromAnyFolder) {
   if (!std::filesystem::exists(SourcePath("content/config.txt")))
     GTEST_SKIP() << "no shipped content in this tree";
