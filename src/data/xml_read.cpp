@@ -109,7 +109,7 @@ std::shared_ptr<XMLNodes> Convert(const Pending& item, ReadState& state) {
   auto text = Utf8ToCp932(item.text);
   if (!name || !text) {
     state.error = "a character Shift-JIS (CP932) cannot hold, in " +
-                  (name ? "the text of <" + item.name + ">" : "the name " + item.name);
+                  (name ? "a " + item.name + " node" : "the name " + item.name);
     return nullptr;
   }
   auto node = std::make_shared<XMLNodes>(*name, *text);
