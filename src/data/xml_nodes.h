@@ -36,3 +36,6 @@ std::shared_ptr<XMLNodes> MakeXMLText(const std::string& text);  // named "#text
 std::string ElementValue(const XMLNodes& element);
 // False when the element has no children at all (an empty element or a comment).
 bool HasElementValue(const XMLNodes& element);
+
+// One include gives the whole XML layer: the file operations follow.
+#include "data/xml_file.h"  // IWYU pragma: export
