@@ -14,20 +14,20 @@
 #include "app/game_state.h"
 #include "data/building_loader.h"
 #include "data/catalogue_lint.h"
-#include "data/png_header.h"
 #include "data/resource_loader.h"
 #include "data/xml_file.h"
 #include "platform/cp932.h"
+#include "platform/platform.h"
 #include "save/save_reader.h"
 
 namespace {
 
-// ---- Pictures measured from their headers; handle n is entry n - 1 ----
+// ---- Pictures decoded as the game decodes them, kept only as sizes; handle n is entry n - 1 ----
 std::vector<std::pair<int, int>> g_checkedImages;
 
 int CheckLoadImage(const std::string& path) {
   int width = 0, height = 0;
-  if (!ReadPngSize(path, &width, &height)) return -1;
+  if (!DecodeImageFile(path, &width, &height)) return -1;
   g_checkedImages.push_back({width, height});
   return static_cast<int>(g_checkedImages.size());
 }
@@ -41,7 +41,7 @@ void CheckImageSize(int handle, int* width, int* height) {
 int CheckLoadTiles(const std::string& path, int total, int across, int down, int tileWidth,
                    int tileHeight, int* handles) {
   int width = 0, height = 0;
-  bool ok = ReadPngSize(path, &width, &height) && tileWidth > 0 && tileHeight > 0 &&
+  bool ok = DecodeImageFile(path, &width, &height) && tileWidth > 0 && tileHeight > 0 &&
             static_cast<long long>(across) * tileWidth <= width &&
             static_cast<long long>(down) * tileHeight <= height;
   for (int i = 0; i < total; ++i) {
@@ -73,7 +73,7 @@ void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& co
   for (const char* name : {"Chip.png", "side.png", "resourceback.png", "infochip.png", "money.png",
                            "rotate.png", "numchip.png", "permevolve.png", "erase.png"}) {
     int width = 0, height = 0;
-    if (!ReadPngSize(dataDir + "/img/" + name, &width, &height)) {
+    if (!DecodeImageFile(dataDir + "/img/" + name, &width, &height)) {
       problems.push_back(std::string("img/") + name + " does not load");
       continue;
     }
@@ -113,12 +113,12 @@ CheckResult Check(const CheckOptions& options) {
   auto resourceTree = CatalogueTree(dir, "resource.xml", r.problems);
   if (resourceTree) {
     r.resources = LoadResourceTypes(dir, kCheckImages, &error);
-    for (auto& p : LintResourceCatalogue(*resourceTree, dir)) r.problems.push_back(p);
+    for (auto& p : LintResourceCatalogue(*resourceTree, dir, DecodeImageFile)) r.problems.push_back(p);
   }
   auto buildingTree = CatalogueTree(dir, "building.xml", r.problems);
   if (buildingTree) {
     r.buildings = LoadBuildingTypes(dir, r.resources, kCheckImages, &error);
-    for (auto& p : LintBuildingCatalogue(*buildingTree, dir, r.resources, resourceTree != nullptr))
+    for (auto& p : LintBuildingCatalogue(*buildingTree, dir, DecodeImageFile, r.resources, resourceTree != nullptr))
       r.problems.push_back(p);
   }
 

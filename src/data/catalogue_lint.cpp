@@ -4,7 +4,6 @@
 
 #include "data/building_loader.h"
 #include "data/catalogue_images.h"
-#include "data/png_header.h"
 #include "data/xml_file.h"
 #include "platform/cp932.h"
 
@@ -16,6 +15,7 @@ std::string Quoted(const std::string& cp932) { return "\"" + Cp932ToUtf8Lossy(cp
 struct Lint {
   std::string file;  // "resource.xml"
   std::string kind;  // "resource"
+  MeasureImageFile measure;
   std::vector<std::string> problems;
 
   std::string Where(std::size_t index, const std::string& name) const {
@@ -48,7 +48,7 @@ void CheckImage(Lint& lint, const std::string& where, const std::string& dataDir
   int width = 0, height = 0;
   if (path.empty()) {
     lint.Add(where + ": image name " + Quoted(name) + " is not valid Shift-JIS");
-  } else if (!ReadPngSize(path, &width, &height)) {
+  } else if (!lint.measure(path, &width, &height)) {
     lint.Add(where + ": image img/" + Cp932ToUtf8Lossy(name) + " does not load");
   } else if (strip && width % 4 != 0) {
     lint.Add(where + ": image strip img/" + Cp932ToUtf8Lossy(name) + " is " +
@@ -83,8 +83,9 @@ void CheckNames(Lint& lint, const std::vector<std::shared_ptr<XMLNodes>>& defini
 
 }  // namespace
 
-std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::string& dataDir) {
-  Lint lint{"resource.xml", "resource", {}};
+std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::string& dataDir,
+                                               MeasureImageFile measure) {
+  Lint lint{"resource.xml", "resource", measure, {}};
   const auto& definitions = root.Children();
   CheckNames(lint, definitions);
   for (std::size_t i = 0; i < definitions.size(); ++i) {
@@ -100,9 +101,9 @@ std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::
 }
 
 std::vector<std::string> LintBuildingCatalogue(
-    const XMLNodes& root, const std::string& dataDir,
+    const XMLNodes& root, const std::string& dataDir, MeasureImageFile measure,
     const std::vector<std::shared_ptr<ResourceType>>& resources, bool resolveNames) {
-  Lint lint{"building.xml", "building", {}};
+  Lint lint{"building.xml", "building", measure, {}};
   const auto& definitions = root.Children();
   CheckNames(lint, definitions);
   auto checkResource = [&](const std::string& where, const std::string& name) {

@@ -9,10 +9,14 @@
 #include "data/resource_type.h"
 #include "data/xml_nodes.h"
 
-std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::string& dataDir);
+// Decodes a picture file and gives its size; false when it does not load.
+using MeasureImageFile = bool (*)(const std::string& path, int* width, int* height);
+
+std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::string& dataDir,
+                                               MeasureImageFile measure);
 
 // `resources` is the loaded resource catalogue; pass resolveNames = false when it could not be
 // loaded, so every resource name is not reported again.
 std::vector<std::string> LintBuildingCatalogue(
-    const XMLNodes& root, const std::string& dataDir,
+    const XMLNodes& root, const std::string& dataDir, MeasureImageFile measure,
     const std::vector<std::shared_ptr<ResourceType>>& resources, bool resolveNames);

@@ -127,3 +127,13 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transpa
   Draw(*image, SDL_Rect{x1, y1, x2 - x1, y2 - y1}, transparent,
        static_cast<SDL_RendererFlip>(flip));
 }
+
+bool DecodeImageFile(const std::string& path, int* width, int* height) {
+  // Decodes the whole picture as LoadImage would, but keeps nothing and needs no window.
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) return false;
+  *width = surface->w;
+  *height = surface->h;
+  SDL_FreeSurface(surface);
+  return true;
+}

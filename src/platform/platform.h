@@ -63,6 +63,8 @@ int LoadImageTiles(const std::string& path, int total, int across, int down, int
 void GetImageSize(int handle, int* width, int* height);
 void DrawImage(int x, int y, int handle, bool transparent);
 void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent);
+// Decodes a picture file completely, as LoadImage does, without a window; false when it cannot.
+bool DecodeImageFile(const std::string& path, int* width, int* height);
 
 // Clock
 int GetTimeMs();                                     // non-negative; virtual when headless

@@ -6,7 +6,7 @@
 
 #include "app/texts.h"
 #include "support/test_paths.h"
-#include "tiny_png.h"
+#include "support/tiny_png.h"
 
 namespace {
 

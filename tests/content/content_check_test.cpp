@@ -7,6 +7,7 @@
 
 #include "app/content_check.h"
 #include "support/test_paths.h"
+#include "support/tiny_png.h"
 
 namespace {
 
@@ -19,24 +20,6 @@ CheckRun Check(const std::string& dir, bool json = false, std::vector<std::strin
   std::ostringstream out;
   int code = RunContentCheck(CheckOptions{dir, json, saves}, out);
   return {code, out.str()};
-}
-
-// A PNG signature and header chunk for a picture of the given size: all the checker reads.
-std::string PngHeader(uint32_t width, uint32_t height) {
-  std::string chunk = "IHDR";
-  for (uint32_t v : {width, height})
-    for (int shift = 24; shift >= 0; shift -= 8) chunk += static_cast<char>(v >> shift);
-  chunk += std::string("\x08\x06\x00\x00\x00", 5);
-  uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char c : chunk) {
-    crc ^= c;
-    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  crc ^= 0xFFFFFFFFu;
-  std::string png = "\x89PNG\r\n\x1a\n";
-  png += std::string("\x00\x00\x00\x0d", 4) + chunk;
-  for (int shift = 24; shift >= 0; shift -= 8) png += static_cast<char>(crc >> shift);
-  return png;
 }
 
 const std::string kWood = "\x96\xd8";           // 木
@@ -71,13 +54,13 @@ std::string MakeContent(const std::string& config = kConfig, const std::string& 
   WriteFile(dir + "/config.txt", config);
   WriteFile(dir + "/resource.xml", resources);
   WriteFile(dir + "/building.xml", buildings);
-  WriteFile(dir + "/img/Chip.png", PngHeader(128, 48));
+  WriteSolidPng(dir + "/img/Chip.png", 128, 48, 0x40a040ff);
   for (const char* name : {"side.png", "resourceback.png", "infochip.png", "money.png", "rotate.png",
                            "numchip.png", "permevolve.png", "erase.png", "wood.png", "stone.png",
                            "hut_s.png"})
-    WriteFile(dir + "/img/" + name, PngHeader(48, 48));
-  WriteFile(dir + "/img/hut.png", PngHeader(256, 64));
-  WriteFile(dir + "/img/odd.png", PngHeader(130, 64));
+    WriteSolidPng(dir + "/img/" + name, 48, 48, 0x808080ff);
+  WriteSolidPng(dir + "/img/hut.png", 256, 64, 0xa06040ff);
+  WriteSolidPng(dir + "/img/odd.png", 130, 64, 0xa06040ff);
   return dir;
 }
 
@@ -138,6 +121,16 @@ TEST(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
   }
+}
+
+// A picture whose header is sound but whose pixels are cut off does not load in the game either.
+TEST(ContentCheck, APictureCutShortDoesNotLoad) {
+  std::string dir = MakeContent();
+  std::string whole = ReadFile(dir + "/img/hut_s.png");
+  WriteFile(dir + "/img/hut_s.png", whole.substr(0, whole.size() / 2));
+  CheckRun run = Check(dir);
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.out.find("image img/hut_s.png does not load"), std::string::npos) << run.out;
 }
 
 TEST(ContentCheck, MissingFilesAreProblemsAndAMissingFolderCannotRun) {

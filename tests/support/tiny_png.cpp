@@ -1,4 +1,4 @@
-#include "tiny_png.h"
+#include "support/tiny_png.h"
 
 #include "support/test_paths.h"
 
