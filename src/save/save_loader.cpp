@@ -1,0 +1,25 @@
+#include "save/save_loader.h"
+
+#include "app/game_state.h"
+
+void ApplySaveData(const SaveData& data) {
+  // Built before anything is replaced: a type index outside the catalogue is a bug and throws.
+  std::vector<std::shared_ptr<Building>> buildings;
+  buildings.reserve(data.buildings.size());
+  for (const SavedBuilding& saved : data.buildings)
+    buildings.push_back(std::make_shared<Building>(saved.type, saved.x, saved.y, saved.direction,
+                                                   g_buildingTypes.at(saved.type)->images));
+  g_money = data.money;
+  g_stage = data.stage;
+  // The reader sizes the amounts to the catalogue; a stock it does not name is 0.
+  for (std::size_t i = 0; i < g_resourceAmounts.size(); ++i)
+    g_resourceAmounts[i] = i < data.amounts.size() ? data.amounts[i] : 0.0;
+  g_buildings = std::move(buildings);
+}
+
+bool LoadSaveFile(const std::string& path, std::string* error) {
+  SaveData data;
+  if (!ReadSaveFile(path, g_buildingTypes, g_resourceTypes, &data, error)) return false;
+  ApplySaveData(data);
+  return true;
+}

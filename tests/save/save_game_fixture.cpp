@@ -1,0 +1,52 @@
+#include "save_game_fixture.h"
+
+#include "app/game_state.h"
+
+const std::string kWoodName = "\x96\xd8";
+const std::string kToolsName = "\x93\xb9\x8b\xef";
+const std::string kHouseName = "\x89\xc6";
+
+namespace {
+
+std::shared_ptr<BuildingType> Type(const std::string& name, int firstImage) {
+  std::vector<int> images;
+  for (int i = 0; i < 5; ++i) images.push_back(firstImage + i);
+  return std::make_shared<BuildingType>(name, 2, 1, true, false, 0, 100, 5,
+                                        std::vector<ResourceRequirement>{},
+                                        std::vector<ResourceIncome>{}, images);
+}
+
+}  // namespace
+
+void SmallGame::SetUp() {
+  g_resourceTypes = {std::make_shared<ResourceType>(kWoodName, -1, 3),
+                     std::make_shared<ResourceType>(kToolsName, -1, 8)};
+  g_resourceAmounts = {50.0, 30.0};
+  g_buildingTypes = {Type(kHouseName, 10), Type("farm", 20)};
+  g_buildings.clear();
+  g_money = 15000;
+  g_stage = 0;
+}
+
+void SmallGame::TearDown() {
+  g_buildings.clear();
+  g_buildingTypes.clear();
+  g_resourceTypes.clear();
+  g_resourceAmounts.clear();
+}
+
+void SmallGame::Place(int type, int x, int y, int direction) {
+  g_buildings.push_back(
+      std::make_shared<Building>(type, x, y, direction, g_buildingTypes[type]->images));
+}
+
+std::string GameSnapshot() {
+  std::string text = "money " + std::to_string(g_money) + " stage " + std::to_string(g_stage);
+  for (double amount : g_resourceAmounts) text += " amount " + std::to_string(amount);
+  for (const auto& b : g_buildings) {
+    text += " building " + std::to_string(b->type) + "," + std::to_string(b->x) + "," +
+            std::to_string(b->y) + "," + std::to_string(b->direction) + " images";
+    for (int image : b->images) text += " " + std::to_string(image);
+  }
+  return text;
+}

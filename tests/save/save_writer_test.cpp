@@ -1,0 +1,146 @@
+// Writing saves: the exact bytes of a small game, number texts, a save that fails leaving the old
+// file and the game alone, and a save read back into the game.
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "app/game_state.h"
+#include "data/xml_file.h"
+#include "save/save_loader.h"
+#include "save/save_writer.h"
+#include "save_game_fixture.h"
+#include "support/test_paths.h"
+
+namespace {
+
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\n";
+
+std::string Resource(const std::string& name, const std::string& amount) {
+  return "<resource><type>" + name + "</type><amount>" + amount + "</amount></resource>";
+}
+
+using SaveWriter = SmallGame;
+
+TEST_F(SaveWriter, WritesExactlyTheGameWithNoBuildingsElementWhenNoneIsPlaced) {
+  g_money = -120;
+  g_stage = 3;
+  g_resourceAmounts = {12.5, 1e20};
+  const std::string path = ScratchDir() + "/game.sav";
+  std::string error;
+  ASSERT_TRUE(WriteSaveFile(path, &error)) << error;
+  EXPECT_EQ(ReadFile(path), kDeclaration + "<root><money>-120</money><stage>3</stage><resources>" +
+                                Resource(kWoodName, "12.500000") +
+                                Resource(kToolsName, "100000000000000000000.000000") +
+                                "</resources></root>\n");
+}
+
+TEST_F(SaveWriter, WritesBuildingsInListOrderWithTheirCurrentPlaceAndFacing) {
+  Place(1, 7, 2, 3);
+  Place(0, 3, 9, 0);  // list order, not sorted order, is what is written
+  g_resourceTypes.clear();
+  g_resourceAmounts.clear();
+  const std::string path = ScratchDir() + "/town.sav";
+  ASSERT_TRUE(WriteSaveFile(path, nullptr));
+  EXPECT_EQ(ReadFile(path),
+            kDeclaration + "<root><money>15000</money><stage>0</stage><buildings>"
+            "<building><type>farm</type><x>7</x><y>2</y><direction>3</direction></building>"
+            "<building><type>" + kHouseName + "</type><x>3</x><y>9</y><direction>0</direction>"
+            "</building></buildings></root>\n");
+}
+
+TEST(SaveNumberTexts, PrintfFormsWithoutExponentsWhateverTheLocale) {
+  const std::pair<double, const char*> amounts[] = {
+      {30.0, "30.000000"}, {12.5, "12.500000"}, {-0.25, "-0.250000"}, {0.0, "0.000000"},
+      {2.0 / 3.0, "0.666667"}, {1e20, "100000000000000000000.000000"}, {-1e-9, "-0.000000"}};
+  // A comma locale must not change the point, where one is installed.
+  const bool commaLocale = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+  for (const auto& [amount, text] : amounts) EXPECT_EQ(SaveAmountText(amount), text) << amount;
+  if (commaLocale) std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(SaveIntText(-2147483647 - 1), "-2147483648");
+  EXPECT_EQ(SaveIntText(15000), "15000");
+}
+
+TEST_F(SaveWriter, AnEmptyTypeNameFailsAndLeavesTheOldFileAndTheGameAlone) {
+  const std::string path = ScratchDir() + "/keep.sav";
+  WriteFile(path, "old contents");
+  Place(0, 1, 1, 0);
+  const std::string before = GameSnapshot();
+  for (int which = 0; which < 2; ++which) {
+    SCOPED_TRACE(which == 0 ? "empty building type name" : "empty resource name");
+    SetUp();
+    Place(0, 1, 1, 0);
+    (which == 0 ? g_buildingTypes[0]->name : g_resourceTypes[1]->name).clear();
+    std::string error;
+    EXPECT_FALSE(WriteSaveFile(path, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_EQ(GameSnapshot(), before);
+  }
+  EXPECT_FALSE(WriteSaveFile(ScratchDir() + "/no/such/folder/x.sav", nullptr));
+}
+
+TEST_F(SaveWriter, ASaveLoadsBackIntoTheSameGame) {
+  g_money = 98765;
+  g_stage = 2;
+  g_resourceAmounts = {1.25, -3.5};
+  Place(1, 12, 4, 1);
+  Place(0, 5, 20, 2);
+  Place(1, 5, 21, 0);
+  const std::string saved = GameSnapshot();
+  const std::string path = ScratchDir() + "/round.sav";
+  ASSERT_TRUE(WriteSaveFile(path, nullptr));
+
+  g_money = 1;
+  g_stage = 0;
+  g_resourceAmounts = {9, 9};
+  g_buildings.clear();
+  Place(0, 0, 0, 0);
+  std::string error;
+  ASSERT_TRUE(LoadSaveFile(path, &error)) << error;
+  EXPECT_EQ(GameSnapshot(), saved);
+}
+
+TEST_F(SaveWriter, AFileThatCannotBeLoadedChangesNothingAndSaysWhy) {
+  g_money = 4321;
+  g_resourceAmounts = {7.0, 8.0};
+  Place(1, 3, 3, 1);
+  const std::string before = GameSnapshot();
+  const std::string dir = ScratchDir();
+  const std::pair<std::string, std::string> files[] = {
+      {"not xml at all", ""},
+      {kDeclaration + "<root><money>5</money><stage>1</stage><buildings><building><type>farm"
+       "</type><x>1</x></building></buildings><resources>" + Resource(kWoodName, "lots") +
+       "</resources></root>", "<amount>"},
+      {kDeclaration + "<root><money>5</money><stage/></root>", "<stage> has no value"},
+  };
+  for (const auto& [contents, reason] : files) {
+    SCOPED_TRACE(contents);
+    WriteFile(dir + "/bad.sav", contents);
+    std::string error;
+    EXPECT_FALSE(LoadSaveFile(dir + "/bad.sav", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+    EXPECT_EQ(GameSnapshot(), before);
+  }
+  EXPECT_FALSE(LoadSaveFile(dir + "/missing.sav", nullptr));
+  EXPECT_EQ(GameSnapshot(), before);
+}
+
+TEST_F(SaveWriter, LoadingTakesImagesFromTheTypeAndLeavesTheViewAlone) {
+  g_scrollX = 33;
+  g_evolvePermitted = false;
+  SaveData data;
+  data.money = 10;
+  data.stage = 1;
+  data.amounts = {2.0, 0.5};
+  data.buildings = {{1, 4, 5, 2}};
+  ApplySaveData(data);
+  ASSERT_EQ(g_buildings.size(), 1u);
+  EXPECT_EQ(g_buildings[0]->images, g_buildingTypes[1]->images);
+  EXPECT_EQ(g_scrollX, 33);
+  EXPECT_FALSE(g_evolvePermitted);
+  g_evolvePermitted = true;
+  g_scrollX = 0;
+}
+
+}  // namespace
