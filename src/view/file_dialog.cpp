@@ -10,18 +10,21 @@
 
 namespace {
 
-constexpr char kTextPlace[] = "\x8f\xea\x8f\x8a:";  // 場所: (folder line)
-constexpr char kTextFileType[] = "\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x8e\xed\x97\xde:  Save data(*.sav)";  // ファイルの種類:  Save data(*.sav)
-constexpr char kTextFileName[] = "\x83t\x83@\x83" "C\x83\x8b\x96\xbc:";  // ファイル名:
-constexpr char kTextOk[] = "OK";
-constexpr char kTextCancel[] = "\x83L\x83\x83\x83\x93\x83Z\x83\x8b";  // キャンセル
-constexpr char kTextExists[] = "\x82\xcd\x8a\xf9\x82\xc9\x91\xb6\x8d\xdd\x82\xb5\x82\xdc\x82\xb7\x81" "B";  // は既に存在します。
-constexpr char kTextReplace[] = "\x8f\xe3\x8f\x91\x82\xab\x82\xb5\x82\xdc\x82\xb7\x82\xa9?";  // 上書きしますか?
-constexpr char kTextYes[] = "\x82\xcd\x82\xa2";  // はい
-constexpr char kTextNo[] = "\x82\xa2\x82\xa2\x82\xa6";  // いいえ
-constexpr char kTextUp[] = "\x81\xa3";  // ▲
-constexpr char kTextDown[] = "\x81\xa5";  // ▼
-constexpr char kTextEllipsis[] = "\x81" "c";  // …
+// Held as strings made once, so drawing a frame builds no text.
+const std::string kTextPlace = "\x8f\xea\x8f\x8a:";  // 場所: (folder line)
+const std::string kTextFileType = "\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x8e\xed\x97\xde:  Save data(*.sav)";  // ファイルの種類:  Save data(*.sav)
+const std::string kTextFileName = "\x83t\x83@\x83" "C\x83\x8b\x96\xbc:";  // ファイル名:
+const std::string kTextOk = "OK";
+const std::string kTextCancel = "\x83L\x83\x83\x83\x93\x83Z\x83\x8b";  // キャンセル
+const std::string kTextExists = "\x82\xcd\x8a\xf9\x82\xc9\x91\xb6\x8d\xdd\x82\xb5\x82\xdc\x82\xb7\x81" "B";  // は既に存在します。
+const std::string kTextReplace = "\x8f\xe3\x8f\x91\x82\xab\x82\xb5\x82\xdc\x82\xb7\x82\xa9?";  // 上書きしますか?
+const std::string kTextYes = "\x82\xcd\x82\xa2";  // はい
+const std::string kTextNo = "\x82\xa2\x82\xa2\x82\xa6";  // いいえ
+const std::string kTextUp = "\x81\xa3";  // ▲
+const std::string kTextDown = "\x81\xa5";  // ▼
+const std::string kTextEllipsis = "\x81" "c";  // …
+const std::string kSaveTitle = kTextSaveTitle;
+const std::string kOpenTitle = kTextOpenTitle;
 
 // Layout, inclusive bounds.
 constexpr Rect kBox{120, 76, 519, 395};
@@ -118,7 +121,7 @@ void Refresh(const FileChooser& chooser, DialogView* view) {
                            kQuestionTextWidth, false);
 }
 
-void DrawButton(const Rect& at, const char* label, const Colors& colors) {
+void DrawButton(const Rect& at, const std::string& label, const Colors& colors) {
   DrawBox(at.left, at.top, at.right, at.bottom, colors.button, true);
   DrawBox(at.left, at.top, at.right, at.bottom, colors.border, false);
   const int x = (at.left + at.right + 1 - TextWidth(label)) / 2;
@@ -153,7 +156,7 @@ void DrawDialog(const FileChooser& chooser, const DialogView& view, const Colors
 
   DrawPanel(kBox, colors);
   DrawBox(kTitleBar.left, kTitleBar.top, kTitleBar.right, kTitleBar.bottom, colors.titleBar, true);
-  DrawText(130, 80, chooser.mode == ChooserMode::Save ? kTextSaveTitle : kTextOpenTitle, g_white);
+  DrawText(130, 80, chooser.mode == ChooserMode::Save ? kSaveTitle : kOpenTitle, g_white);
   DrawText(130, 104, kTextPlace, g_white);
   DrawText(176, 104, view.folderLine, g_white);
 
