@@ -21,3 +21,6 @@ inline constexpr char kTextLoad[] = "\x83\x8d\x81[\x83h";  // ロード (load en
 inline constexpr char kTextSaveTitle[] = "\x96\xbc\x91O\x82\xf0\x95t\x82\xaf\x82\xc4\x95\xdb\x91\xb6";  // 名前を付けて保存 (save dialog title)
 inline constexpr char kTextOpenTitle[] = "\x83t\x83@\x83" "C\x83\x8b\x82\xf0\x8aJ\x82\xad";  // ファイルを開く (open dialog title)
 inline constexpr char kTextFullWidthSpace[] = "\x81@";  // U+3000 (full-width space)
+inline constexpr char kTextShortOfMoney[] = "\x82\xa8\x8b\xe0\x82\xaa\x91\xab\x82\xe8\x82\xdc\x82\xb9\x82\xf1";  // お金が足りません (not enough money to build)
+inline constexpr char kTextShortOfMaterials[] = "\x8e\x91\x8d\xde\x82\xaa\x91\xab\x82\xe8\x82\xdc\x82\xb9\x82\xf1";  // 資材が足りません (not enough materials to build)
+inline constexpr char kTextOverlapsBuilding[] = "\x91\xbc\x82\xcc\x8c\x9a\x95\xa8\x82\xc6\x8f" "d\x82\xc8\x82\xe8\x82\xdc\x82\xb7";  // 他の建物と重なります (the place overlaps another building)

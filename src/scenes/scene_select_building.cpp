@@ -2,6 +2,10 @@
 
 #include "app/game_state.h"
 #include "platform/platform.h"
+#include "scenes/scene_build_building.h"
+#include "scenes/scene_building_info.h"
+#include "scenes/scene_erase_building.h"
+#include "scenes/tab_scenes.h"
 #include "view/frame.h"
 #include "view/map_view.h"
 #include "view/status_line.h"
@@ -97,16 +101,14 @@ Scene_Base* Scene_SelectBuilding::Update() {
   StartFrame(&cell);
   Draw();
 
-  // Catalogue pick (left press on a thumbnail) starts placing; the placing screen comes later.
-  // Building pick (left press on a footprint, mouse x <= 440) opens the building's information;
-  // that screen comes later too.
-  (void)cell;
-
-  const int tab = ClickedTabChip();
-  if (tab == kTabResources || tab == kTabOptions) {
-    // The resource list and the option menu come with their own screens.
+  if (LeftPress() && g_mouseX >= kSidePanelLeft) {
+    const int picked = CatalogueTypeAt(g_mouseX, g_mouseY);
+    if (picked >= 0) return SwitchScene(new Scene_BuildBuilding(picked));
   }
-  // Erase button (clean left click) opens demolition; that screen comes later.
+  if (Scene_Base* next = PickBuilding(cell)) return next;
+  if (Scene_Base* next = TabChipSwitch(kTabHome)) return next;
+  if (CleanLeftClick() && EraseButtonRect().Contains(g_mouseX, g_mouseY))
+    return SwitchScene(new Scene_EraseBuilding);
 
   HandleRotateButtons();
   if (LeftPress() && EvolveToggleRect().Contains(g_mouseX, g_mouseY))

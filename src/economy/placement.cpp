@@ -1,0 +1,71 @@
+#include "economy/placement.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "app/game_state.h"
+#include "economy/building_order.h"
+#include "economy/checked.h"
+
+namespace {
+
+// A building whose type the catalogue does not hold (only a doctored save has one) stands on
+// its anchor alone, as the map turn treats it.
+Footprint PlacedFootprint(const Building& building) {
+  if (const BuildingType* type = FindBuildingType(building.type)) return FootprintOf(building, *type);
+  return {building.x, building.y, building.x, building.y};
+}
+
+}  // namespace
+
+bool FootprintFits(const BuildingType& type, int cellX, int cellY, int direction) {
+  const std::size_t columns = g_terrain.empty() ? 0 : g_terrain[0].size();
+  const std::size_t rows = g_terrain.size();
+  // Compared as unsigned: a negative anchor turns into a huge value and never fits.
+  if (static_cast<std::size_t>(static_cast<unsigned>(cellX)) >= columns) return false;
+  if (static_cast<std::size_t>(static_cast<unsigned>(cellY)) >= rows) return false;
+  const CellExtents extents = Extents(type, direction);
+  return std::int64_t{cellX} - extents.ex + 1 >= 0 && std::int64_t{cellY} - extents.ey + 1 >= 0;
+}
+
+PlaceOutcome PlaceOnMap(int typeIndex, int cellX, int cellY, int direction) {
+  const BuildingType* type = FindBuildingType(typeIndex);
+  if (type == nullptr) return PlaceOutcome::kUnknownType;
+
+  const Footprint wanted = FootprintAt(*type, cellX, cellY, direction);
+  for (const auto& building : g_buildings)
+    if (FootprintsOverlap(wanted, PlacedFootprint(*building))) return PlaceOutcome::kOverlap;
+
+  for (const ResourceRequirement& entry : type->resources) {
+    if (!HasStock(entry.resource)) return PlaceOutcome::kShortOfResources;
+    if (static_cast<double>(entry.amount) > g_resourceAmounts[entry.resource])
+      return PlaceOutcome::kShortOfResources;
+  }
+  if (type->buildMoney > g_money) return PlaceOutcome::kShortOfMoney;
+
+  for (const ResourceRequirement& entry : type->resources)
+    g_resourceAmounts[entry.resource] -= entry.amount;
+  g_money = SaturateToInt(std::int64_t{g_money} - type->buildMoney);
+
+  InsertSorted(std::make_shared<Building>(typeIndex, cellX, cellY, direction, type->images));
+  return PlaceOutcome::kPlaced;
+}
+
+int BuildingIndexAt(int cellX, int cellY) {
+  for (std::size_t i = 0; i < g_buildings.size(); ++i)
+    if (Covers(PlacedFootprint(*g_buildings[i]), cellX, cellY)) return static_cast<int>(i);
+  return -1;
+}
+
+int EraseBuildingsAt(int cellX, int cellY) {
+  int removed = 0;
+  for (std::size_t i = 0; i < g_buildings.size();) {
+    if (Covers(PlacedFootprint(*g_buildings[i]), cellX, cellY)) {
+      g_buildings.erase(g_buildings.begin() + static_cast<std::ptrdiff_t>(i));
+      ++removed;
+    } else {
+      ++i;
+    }
+  }
+  return removed;
+}

@@ -1,0 +1,27 @@
+// The information panel of a building type in the side panel: name, picture for a facing,
+// money income per tick, then the resources it consumes and produces as rows of three icons
+// beside a label. Shown by the building information screen and by the placing screen.
+#pragma once
+#include "data/building_type.h"
+#include "view/map_view.h"
+
+// Where the panel's parts go for a type, a top y, the picture's height and the slot image's
+// height. A group's label stands at its first icon row; an empty group has neither.
+struct InfoPanelLayout {
+  int nameY = 0;
+  int pictureY = 0;
+  int incomeY = 0;
+  int consumptionTop = 0;     // first icon row and label of the consumed resources
+  int consumptionCount = 0;
+  int productionTop = 0;      // likewise for the produced ones
+  int productionCount = 0;
+};
+InfoPanelLayout LayOutBuildingInfo(const BuildingType& type, int top, int pictureHeight,
+                                   int slotHeight);
+
+// Top-left corner of icon k of a group whose first row is at groupTop: three to a row from x 498.
+ScreenPoint InfoIconPosition(int groupTop, int k, int slotWidth, int slotHeight);
+
+// Draws the panel for g_buildingTypes[typeIndex] from y = top with the picture for `direction`
+// (none when the type has no image for it). Nothing is drawn for an unknown type.
+void DrawBuildingInfo(int typeIndex, int slotImage, int top, int direction);

@@ -1,0 +1,146 @@
+#include "scenes/scene_build_building.h"
+
+#include <cstring>
+
+#include "app/game_state.h"
+#include "app/texts.h"
+#include "economy/checked.h"
+#include "economy/placement.h"
+#include "platform/platform.h"
+#include "scenes/building_info_panel.h"
+#include "scenes/scene_select_building.h"
+#include "scenes/tab_scenes.h"
+#include "view/frame.h"
+#include "view/map_view.h"
+#include "view/side_frame.h"
+#include "view/status_line.h"
+
+namespace {
+
+struct CostSlot {
+  const char* name;  // matched to resource names byte for byte
+  int left;          // x of the icon; the figures follow 16 pixels to the right
+};
+constexpr CostSlot kCostSlots[] = {{kTextWood, 150}, {kTextStone, 250}, {kTextTools, 350}};
+
+int SidePanelWidth() {
+  int sw = 0, unused = 0;
+  GetImageSize(g_sideImage, &sw, &unused);
+  return sw;
+}
+
+void MeasureTabChip(int* tw, int* th) {
+  *tw = 0;
+  *th = 0;
+  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], tw, th);
+}
+
+int RotateImage(size_t entry) {
+  return entry < g_rotateImages.size() ? g_rotateImages[entry] : kFailedImage;
+}
+
+// The lower pair of buttons turns the building, sized like a tab chip.
+Rect TurnBackRect(int tw, int th) { return {450, 470 - th, 450 + tw, 470}; }
+Rect TurnOnRect(int tw, int th) { return {630 - tw, 470 - th, 630, 470}; }
+
+// The cost of a resource for the type: its first entry's amount, 0 without one.
+int CostOf(const BuildingType& type, int resource) {
+  for (const ResourceRequirement& entry : type.resources)
+    if (entry.resource == resource) return entry.amount;
+  return 0;
+}
+
+const char* RefusalText(PlaceOutcome outcome) {
+  switch (outcome) {
+    case PlaceOutcome::kOverlap:
+      return kTextOverlapsBuilding;
+    case PlaceOutcome::kShortOfResources:
+      return kTextShortOfMaterials;
+    case PlaceOutcome::kShortOfMoney:
+      return kTextShortOfMoney;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void DrawCostStatusLine(int typeIndex) {
+  const BuildingType* type = FindBuildingType(typeIndex);
+  DrawImageStretched(0, 0, 16, 16, g_moneyImage, true);
+  DrawFormattedText(16, 0, g_white, "%d(%d)", g_money, type ? type->buildMoney : 0);
+  for (const CostSlot& slot : kCostSlots) {
+    const size_t nameLength = std::strlen(slot.name);
+    for (size_t i = 0; i < g_resourceTypes.size(); ++i) {
+      const ResourceType& resource = *g_resourceTypes[i];
+      if (resource.name.size() != nameLength || resource.name != slot.name) continue;
+      DrawImageStretched(slot.left, 0, slot.left + 16, 16, resource.img, true);
+      const double stock = i < g_resourceAmounts.size() ? g_resourceAmounts[i] : 0.0;
+      const int cost = type ? CostOf(*type, static_cast<int>(i)) : 0;
+      DrawFormattedText(slot.left + 16, 0, g_white, "%d(%d)", ShownStock(stock), cost);
+    }
+  }
+}
+
+void Scene_BuildBuilding::Draw() {
+  ClearScreen();
+  DrawMap();
+
+  const BuildingType* type = FindBuildingType(typeIndex);
+  if (type != nullptr && FootprintFits(*type, cellX, cellY, direction) &&
+      g_mouseX <= kScreenWidth - SidePanelWidth()) {
+    // Placed like a building anchored here, measured by the direction-0 picture.
+    int w0 = 0, h0 = 0;
+    GetImageSize(type->GetImage(0), &w0, &h0);
+    const ScreenPoint at = BuildingDrawPosition(cellX, cellY, w0, h0, g_scrollX, g_scrollY,
+                                                g_config[kChipWidth], g_config[kChipLength]);
+    SetBlendMode(1, 128);
+    DrawImage(at.x, at.y, type->GetImage(direction), true);
+    SetBlendMode(0, 255);
+  }
+
+  DrawSideFrame();
+  int tw, th;
+  MeasureTabChip(&tw, &th);
+  DrawBuildingInfo(typeIndex, g_resourceBackImage, 2 * th + 10, direction);
+  DrawImage(450, 470 - th, RotateImage(0), true);
+  DrawImage(630 - tw, 470 - th, RotateImage(1), true);
+  if (refusalFrames > 0 && refusal != nullptr)
+    DrawFormattedText(450, 470 - th - 20, g_white, "%s", refusal);
+
+  DrawCostStatusLine(typeIndex);
+  FlipScreen();
+}
+
+void Scene_BuildBuilding::PlaceBuilding() {
+  if (g_mouseX >= kScreenWidth - SidePanelWidth()) return;
+  const char* reason = RefusalText(PlaceOnMap(typeIndex, cellX, cellY, direction));
+  refusal = reason;
+  refusalFrames = reason != nullptr ? kRefusalFrames : 0;
+}
+
+Scene_Base* Scene_BuildBuilding::Update() {
+  Cell cell;
+  StartFrame(&cell);
+  cellX = cell.x;
+  cellY = cell.y;
+  Draw();
+  if (refusalFrames > 0) --refusalFrames;
+
+  if (RightPress()) return SwitchScene(new Scene_SelectBuilding);
+  if (Scene_Base* next = SideFrameSwitch(kTabNone)) return next;
+
+  if (LeftPress()) {
+    int tw, th;
+    MeasureTabChip(&tw, &th);
+    // Tested one after the other, like the view-rotate buttons.
+    if (TurnBackRect(tw, th).Contains(g_mouseX, g_mouseY)) direction = (direction + 3) % 4;
+    if (TurnOnRect(tw, th).Contains(g_mouseX, g_mouseY)) direction = (direction + 1) % 4;
+  }
+  const BuildingType* type = FindBuildingType(typeIndex);
+  if (type != nullptr && FootprintFits(*type, cellX, cellY, direction) && LeftPress())
+    PlaceBuilding();
+
+  FinishFrame();
+  return this;
+}

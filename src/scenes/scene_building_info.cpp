@@ -1,0 +1,47 @@
+#include "scenes/scene_building_info.h"
+
+#include "app/game_state.h"
+#include "economy/placement.h"
+#include "platform/platform.h"
+#include "scenes/building_info_panel.h"
+#include "scenes/scene_select_building.h"
+#include "scenes/tab_scenes.h"
+#include "view/frame.h"
+#include "view/side_frame.h"
+#include "view/status_line.h"
+
+namespace {
+
+int TabChipHeight() {
+  int tw = 0, th = 0;
+  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &tw, &th);
+  return th;
+}
+
+}  // namespace
+
+Scene_Base* PickBuilding(Cell cell) {
+  if (!LeftPress() || g_mouseX > kSidePanelLeft) return nullptr;
+  const int index = BuildingIndexAt(cell.x, cell.y);
+  if (index < 0) return nullptr;
+  const Building& building = *g_buildings[index];
+  return SwitchScene(new Scene_BuildingInfo(building.type, building.direction));
+}
+
+void Scene_BuildingInfo::Draw() {
+  ClearScreen();
+  DrawMap();
+  DrawSideFrame();
+  DrawBuildingInfo(typeIndex, g_resourceBackImage, 2 * TabChipHeight() + 10, direction);
+  DrawStatusLine();
+  FlipScreen();
+}
+
+Scene_Base* Scene_BuildingInfo::Update() {
+  StartFrame();
+  Draw();
+  if (RightPress()) return SwitchScene(new Scene_SelectBuilding);
+  if (Scene_Base* next = SideFrameSwitch(kTabNone)) return next;
+  FinishFrame();
+  return this;
+}

@@ -1,0 +1,33 @@
+#include "scenes/scene_erase_building.h"
+
+#include "app/game_state.h"
+#include "app/texts.h"
+#include "economy/placement.h"
+#include "platform/platform.h"
+#include "scenes/scene_select_building.h"
+#include "scenes/tab_scenes.h"
+#include "view/frame.h"
+#include "view/side_frame.h"
+#include "view/status_line.h"
+
+void Scene_EraseBuilding::Draw() {
+  ClearScreen();
+  DrawMap();
+  DrawSideFrame();
+  int tw = 0, th = 0;
+  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &tw, &th);
+  DrawText(450, 2 * th + 20, kTextDemolition, g_white, 0);
+  DrawStatusLine();
+  FlipScreen();
+}
+
+Scene_Base* Scene_EraseBuilding::Update() {
+  Cell cell;
+  StartFrame(&cell);
+  Draw();
+  if (RightPress()) return SwitchScene(new Scene_SelectBuilding);
+  if (Scene_Base* next = SideFrameSwitch(kTabNone)) return next;
+  if (LeftPress() && g_mouseX <= kSidePanelLeft) EraseBuildingsAt(cell.x, cell.y);
+  FinishFrame();
+  return this;
+}

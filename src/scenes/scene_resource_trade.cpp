@@ -1,0 +1,102 @@
+#include "scenes/scene_resource_trade.h"
+
+#include "app/game_state.h"
+#include "app/texts.h"
+#include "platform/platform.h"
+#include "scenes/scene_building_info.h"
+#include "scenes/scene_resource_view.h"
+#include "scenes/tab_scenes.h"
+#include "scenes/trade_rules.h"
+#include "view/frame.h"
+#include "view/status_line.h"
+
+namespace {
+
+struct TradeSizes {
+  int chipHeight = 0;
+  int cardWidth = 0;
+  int buttonWidth = 0;
+  int buttonHeight = 0;
+};
+
+TradeSizes MeasureTrade() {
+  TradeSizes sizes;
+  int unused = 0;
+  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &unused, &sizes.chipHeight);
+  GetImageSize(g_resourceBackImage, &sizes.cardWidth, &unused);
+  if (!g_numChipImages.empty())
+    GetImageSize(g_numChipImages[0], &sizes.buttonWidth, &sizes.buttonHeight);
+  return sizes;
+}
+
+// Applies `trade` for the button of the row under the mouse, if any.
+void TradeOnRow(int rowTop, const TradeSizes& sizes, int resourceIndex,
+                void (*trade)(int resourceIndex, int quantity)) {
+  if (g_mouseY < rowTop || g_mouseY > rowTop + sizes.buttonHeight) return;
+  for (int j = 0; j < static_cast<int>(g_numChipImages.size()); ++j) {
+    const int quantity = TradeQuantity(j);
+    if (quantity == 0) continue;
+    Rect button = TradeButtonRect(rowTop, j, sizes.cardWidth, sizes.buttonWidth, sizes.buttonHeight);
+    if (button.Contains(g_mouseX, g_mouseY)) trade(resourceIndex, quantity);
+  }
+}
+
+}  // namespace
+
+TradeLayout LayOutTrade(int chipHeight) {
+  const int h = chipHeight;
+  return {2 * h + 10, 3 * h + 20, 3 * h + 46, 3 * h + 72, 4 * h + 82, 4 * h + 98};
+}
+
+Rect TradeButtonRect(int rowTop, int j, int cardWidth, int buttonWidth, int buttonHeight) {
+  const int left = 450 + j * (cardWidth + 10);
+  return {left, rowTop, left + buttonWidth, rowTop + buttonHeight};
+}
+
+int TradeQuantity(int button) {
+  constexpr int kQuantities[] = {1, 5, 10};
+  return button >= 0 && button < 3 ? kQuantities[button] : 0;
+}
+
+void Scene_ResourceTrade::Draw() {
+  ClearScreen();
+  DrawMap();
+  DrawSideFrame();
+  const TradeSizes sizes = MeasureTrade();
+  const TradeLayout layout = LayOutTrade(sizes.chipHeight);
+  const bool known = resourceIndex >= 0 && resourceIndex < static_cast<int>(g_resourceTypes.size());
+  if (known) {
+    const ResourceType& type = *g_resourceTypes[resourceIndex];
+    const double stock =
+        resourceIndex < static_cast<int>(g_resourceAmounts.size()) ? g_resourceAmounts[resourceIndex] : 0.0;
+    DrawImage(450, layout.cardTop, g_resourceBackImage, true);
+    DrawImage(450, layout.cardTop, type.img, true);
+    DrawFormattedText(450, layout.stockY, g_white, kTextStockFormat, ShownStock(stock));
+    DrawFormattedText(450, layout.buyPriceY, g_white, kTextBuyFormat, type.price);
+    DrawFormattedText(450, layout.sellPriceY, g_white, kTextSellFormat, SellPrice(type.price));
+  }
+  for (int j = 0; j < static_cast<int>(g_numChipImages.size()); ++j) {
+    const int left = 450 + j * (sizes.cardWidth + 10);
+    DrawImage(left, layout.buyRowTop, g_numChipImages[j], true);
+    DrawImage(left, layout.sellRowTop, g_numChipImages[j], true);
+  }
+  DrawStatusLine();
+  FlipScreen();
+}
+
+Scene_Base* Scene_ResourceTrade::Update() {
+  Cell cell;
+  StartFrame(&cell);
+  Draw();
+  if (RightPress()) return SwitchScene(new Scene_ResourceView);
+  if (Scene_Base* next = SideFrameSwitch(kTabNone)) return next;
+  if (Scene_Base* next = PickBuilding(cell)) return next;
+  if (CleanLeftClick()) {
+    const TradeSizes sizes = MeasureTrade();
+    const TradeLayout layout = LayOutTrade(sizes.chipHeight);
+    TradeOnRow(layout.buyRowTop, sizes, resourceIndex, BuyResource);
+    TradeOnRow(layout.sellRowTop, sizes, resourceIndex, SellResource);
+  }
+  FinishFrame();
+  return this;
+}

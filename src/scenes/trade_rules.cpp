@@ -1,0 +1,48 @@
+#include "scenes/trade_rules.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "app/game_state.h"
+#include "economy/checked.h"
+
+namespace {
+
+bool KnownResource(int index) {
+  return index >= 0 && index < static_cast<int>(g_resourceTypes.size()) && HasStock(index);
+}
+
+// Moves `units` (negative: the other way) into the stock for `unitPrice` each.
+void Exchange(int resourceIndex, std::int64_t units, std::int64_t unitPrice) {
+  g_resourceAmounts[resourceIndex] += static_cast<double>(units);
+  g_money = SaturateToInt(std::int64_t{g_money} - units * unitPrice);
+}
+
+}  // namespace
+
+int SellPrice(int price) { return static_cast<int>(price * 0.5); }
+
+void BuyResource(int resourceIndex, int quantity) {
+  if (!KnownResource(resourceIndex)) return;
+  const std::int64_t price = g_resourceTypes[resourceIndex]->price;
+  // Nothing for a free or negative price: the fallback would divide by it.
+  if (price <= 0) return;
+  if (g_money >= quantity * price) {
+    Exchange(resourceIndex, quantity, price);
+  } else if (quantity > 1) {
+    Exchange(resourceIndex, g_money / price, price);  // as many as the money pays for
+  }
+}
+
+void SellResource(int resourceIndex, int quantity) {
+  if (!KnownResource(resourceIndex)) return;
+  const std::int64_t price = SellPrice(g_resourceTypes[resourceIndex]->price);
+  const double stock = g_resourceAmounts[resourceIndex];
+  if (stock >= quantity) {
+    Exchange(resourceIndex, -quantity, price);
+  } else if (quantity > 1 && stock >= 1) {
+    // Every whole unit; the fraction stays. A stock under one unit sells nothing (a negative
+    // one would otherwise be "sold" by buying at half price).
+    Exchange(resourceIndex, -static_cast<std::int64_t>(std::trunc(stock)), price);
+  }
+}

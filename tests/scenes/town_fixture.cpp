@@ -1,0 +1,32 @@
+#include "town_fixture.h"
+
+#include "economy/building_order.h"
+
+void Town::SetUp() {
+  g_terrain.assign(40, std::vector<int>(40, 1));
+  g_resourceTypes = {std::make_shared<ResourceType>("wood", -1, 10),
+                     std::make_shared<ResourceType>("stone", -1, 15)};
+  g_resourceAmounts = {0.0, 0.0};
+  g_buildingTypes.clear();
+  g_buildings.clear();
+  g_money = 0;
+}
+
+void Town::TearDown() {
+  g_buildings.clear();
+  g_buildingTypes.clear();
+  g_resourceTypes.clear();
+  g_resourceAmounts.clear();
+}
+
+int Town::AddType(int x, int y, int buildMoney, std::vector<ResourceRequirement> resources,
+                  std::vector<ResourceIncome> income) {
+  g_buildingTypes.push_back(std::make_shared<BuildingType>(
+      "t", x, y, true, false, 0, buildMoney, 0, std::move(resources), std::move(income),
+      std::vector<int>{-1, -1, -1, -1, -1}));
+  return static_cast<int>(g_buildingTypes.size()) - 1;
+}
+
+void Town::Put(int type, int x, int y, int direction) {
+  InsertSorted(std::make_shared<Building>(type, x, y, direction, g_buildingTypes[type]->images));
+}
