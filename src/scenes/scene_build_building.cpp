@@ -105,8 +105,9 @@ void Scene_BuildBuilding::Draw() {
   DrawBuildingInfo(typeIndex, g_resourceBackImage, 2 * th + 10, direction);
   DrawImage(450, 470 - th, RotateImage(0), true);
   DrawImage(630 - tw, 470 - th, RotateImage(1), true);
+  // Above the panel's lower divider, clear of the turn buttons.
   if (refusalFrames > 0 && refusal != nullptr)
-    DrawFormattedText(450, 470 - th - 20, g_white, "%s", refusal);
+    DrawFormattedText(450, 470 - th - 44, g_white, "%s", refusal);
 
   DrawCostStatusLine(typeIndex);
   FlipScreen();
