@@ -68,7 +68,7 @@ int RunProgram(int argc, char** argv) {
   }
 
   g_saveDir = line.saveDir.empty() ? DefaultSaveDir() : line.saveDir;
-  // Loading the named save comes with the save feature; the path is kept for it.
+  // The start-up scene loads the named save once the catalogues are read.
   g_startSavePath = line.saves.empty() ? "" : line.saves[0];
 
   PlatformOptions options;

@@ -11,6 +11,7 @@
 #include "data/resource_loader.h"
 #include "platform/cp932.h"
 #include "platform/platform.h"
+#include "scenes/scene_option.h"
 #include "scenes/scene_select_building.h"
 
 namespace {
@@ -50,5 +51,7 @@ Scene_Base* Scene_Init::Update() {
   if (!error.empty()) return Fail(MessageText(error));
 
   SetStartingState();
+  // A save named on the command line; one that cannot be loaded is reported and play starts fresh.
+  if (!g_startSavePath.empty()) LoadGameAtStart(g_startSavePath);
   return new Scene_SelectBuilding;
 }
