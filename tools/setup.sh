@@ -30,9 +30,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 build_dir=${BUILD_DIR:-build}
-tools=OFF
-[ "$mode" = play ] || tools=ON
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRUTANA_TOOLS=$tools >/dev/null
+# Playing needs only the game; the tests, benchmarks and art generator need the extra packages.
+extras=ON
+[ "$mode" = play ] && extras=OFF
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DMIRUTANA_TESTS=$extras -DMIRUTANA_BENCH=$extras -DMIRUTANA_TOOLS=$extras >/dev/null
 cmake --build "$build_dir"
 
 case "$mode" in
