@@ -4,7 +4,7 @@
 #include "scenes/scene_base.h"
 
 // A new scene for a tab chip: the home screen, the resource list or the option menu;
-// nullptr for any other chip (and for a screen not built into this game), which means "stay".
+// nullptr for any other chip, which means "stay".
 Scene_Base* SceneForTab(int tab);
 
 // Tab chips and view-rotate buttons of a screen whose own tab is ownTab (kTabNone when no chip

@@ -8,6 +8,7 @@
 #include "app/texts.h"
 #include "platform/platform.h"
 #include "scenes/scene_init.h"
+#include "support/script_events.h"
 #include "support/test_paths.h"
 #include "content_fixture.h"
 #include "view/map_view.h"
@@ -111,15 +112,6 @@ TEST_F(HomeFrame, HoldingTheLeftButtonOnTheToggleFlipsItOnce) {
   RunFrame(home_);
   EXPECT_FALSE(g_evolvePermitted) << "still held: no second flip";
   EXPECT_EQ(Pixel(455, 445), Rgb(kEvolveOff));
-}
-
-ScriptEvent MouseAt(int frame, int x, int y, int buttons) {
-  ScriptEvent event;
-  event.frame = frame;
-  event.x = x;
-  event.y = y;
-  event.buttons = buttons;
-  return event;
 }
 
 TEST_F(HomeFrame, RotateButtonsTurnTheTownOnAPress) {

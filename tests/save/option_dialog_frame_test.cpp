@@ -9,26 +9,11 @@
 #include "platform/platform.h"
 #include "scenes/scene_init.h"
 #include "scenes/scene_option.h"
+#include "support/script_events.h"
 #include "support/test_paths.h"
 
 namespace {
 
-ScriptEvent Mouse(int frame, int x, int y, int buttons) {
-  ScriptEvent e;
-  e.frame = frame;
-  e.x = x;
-  e.y = y;
-  e.buttons = buttons;
-  return e;
-}
-
-ScriptEvent Key(int frame, const char* name) {
-  ScriptEvent e;
-  e.frame = frame;
-  e.kind = ScriptEvent::Kind::Key;
-  e.text = name;
-  return e;
-}
 
 class OptionDialogFrame : public testing::Test {
  protected:
@@ -52,7 +37,7 @@ class OptionDialogFrame : public testing::Test {
 
 TEST_F(OptionDialogFrame, ACancelledDialogRunsInsideOneFrameAndChangesNothing) {
   // The shipped tab chips are 26 high: the save entry's rows are 72..88.
-  Start({Mouse(1, 600, 80, 1), Mouse(2, 600, 80, 0), Key(6, "Escape")});
+  Start({MouseAt(1, 600, 80, 1), MouseAt(2, 600, 80, 0), KeyAt(6, "Escape")});
   g_frameCount = 599;
   const int money = g_money;
   const std::vector<double> amounts = g_resourceAmounts;

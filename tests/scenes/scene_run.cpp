@@ -29,15 +29,6 @@ void SceneRun::TearDown() {
   g_buildings.clear();
 }
 
-ScriptEvent MouseAt(int frame, int x, int y, int buttons) {
-  ScriptEvent event;
-  event.frame = frame;
-  event.x = x;
-  event.y = y;
-  event.buttons = buttons;
-  return event;
-}
-
 std::vector<ScriptEvent> PressAt(int x, int y, int buttons) {
   return {MouseAt(1, x, y, 0), MouseAt(2, x, y, buttons)};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "support/script_events.h"
 #include "scenes/scene_base.h"
 
 class SceneRun : public testing::Test {
@@ -18,8 +19,6 @@ class SceneRun : public testing::Test {
   void TearDown() override;
 };
 
-// The mouse at (x, y) with `buttons` held from presented frame `frame` on.
-ScriptEvent MouseAt(int frame, int x, int y, int buttons);
 // Frame 1 puts the mouse at (x, y) with nothing held; frame 2 holds `buttons` there.
 std::vector<ScriptEvent> PressAt(int x, int y, int buttons = 1);
 

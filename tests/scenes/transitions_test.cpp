@@ -10,10 +10,10 @@
 #include "scenes/scene_build_building.h"
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_erase_building.h"
+#include "scenes/scene_option.h"
 #include "scenes/scene_resource_trade.h"
 #include "scenes/scene_resource_view.h"
 #include "scenes/scene_select_building.h"
-#include "scenes/tab_scenes.h"
 
 namespace {
 
@@ -34,13 +34,9 @@ Next KindOf(Scene_Base* current, Scene_Base* next) {
   if (dynamic_cast<Scene_EraseBuilding*>(next)) return Next::Erase;
   if (dynamic_cast<Scene_ResourceView*>(next)) return Next::Resources;
   if (dynamic_cast<Scene_ResourceTrade*>(next)) return Next::Trade;
-  return Next::Options;  // the only other screen behind a tab
-}
-
-// The option menu is reached when the game has one; until then its chip keeps the screen.
-Next OptionsOrStay() {
-  std::unique_ptr<Scene_Base> options(SceneForTab(kTabOptions));
-  return options ? Next::Options : Next::Stay;
+  if (dynamic_cast<Scene_Option*>(next)) return Next::Options;
+  ADD_FAILURE() << "an unknown scene";
+  return Next::Stay;
 }
 
 enum class Screen { Home, Build, Info, Erase, Resources, Trade };
@@ -73,7 +69,7 @@ TEST_F(Transitions, EveryScreenLeadsWhereItsRulesSay) {
     const char* what;
     int before = 0;  // buttons held in the frame before
   };
-  const Next options = OptionsOrStay();
+  const Next options = Next::Options;
   const TransitionCase cases[] = {
       {Screen::Home, kChip0, kChipY, 1, Next::Stay, "own chip"},
       {Screen::Home, kChip1, kChipY, 1, Next::Resources, "chip 1"},
