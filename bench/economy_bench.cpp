@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "economy/building_order.h"
 #include "economy/economy_tick.h"
 #include "platform/random.h"

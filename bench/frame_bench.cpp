@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "economy/building_order.h"
 #include "platform/platform.h"
-#include "scenes/scene_init.h"
+#include "app/scene_init.h"
 
 namespace {
 

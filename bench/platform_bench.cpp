@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/texts.h"
+#include "state/texts.h"
 #include "platform/platform.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "app/config_reader.h"
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "data/building_loader.h"
 #include "data/catalogue_lint.h"
 #include "data/resource_loader.h"

@@ -1,6 +1,6 @@
 #include "app/load_images.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 void LoadSheet(const char* relativePath, int count, std::vector<int>* tiles) {

@@ -8,13 +8,13 @@
 
 #include "app/command_line.h"
 #include "app/content_check.h"
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "app/run_settings.h"
 #include "app/scene_loop.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/script_parser.h"
-#include "scenes/scene_init.h"
+#include "app/scene_init.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "app/run_settings.h"
 
-std::string g_saveDir;
 std::string g_startSavePath;
 int g_exitCode = 0;

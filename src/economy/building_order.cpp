@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "economy/checked.h"
 
 bool ComesBefore(const Building& a, const Building& b) {

@@ -3,7 +3,7 @@
 #pragma once
 #include <memory>
 
-#include "app/building.h"
+#include "state/building.h"
 #include "data/building_type.h"
 
 // True when a is painted before b: smaller anchor x, or equal x and smaller y.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 // The building type at a type index, or nullptr when there is no such type.
 inline const BuildingType* FindBuildingType(int typeIndex) {

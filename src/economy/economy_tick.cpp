@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "economy/building_order.h"
 #include "economy/checked.h"
 #include "platform/random.h"

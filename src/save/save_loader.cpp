@@ -1,6 +1,6 @@
 #include "save/save_loader.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 void ApplySaveData(const SaveData& data) {
   // Built before anything is replaced: a type index outside the catalogue is a bug and throws.

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "scenes/building_info_panel.h"
 
-#include "app/game_state.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 #include "economy/checked.h"
 #include "platform/platform.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/game_state.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 #include "economy/checked.h"
 #include "economy/placement.h"
 #include "platform/platform.h"

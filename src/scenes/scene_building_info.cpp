@@ -1,6 +1,6 @@
 #include "scenes/scene_building_info.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "economy/placement.h"
 #include "platform/platform.h"
 #include "scenes/building_info_panel.h"

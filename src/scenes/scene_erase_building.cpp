@@ -1,7 +1,7 @@
 #include "scenes/scene_erase_building.h"
 
-#include "app/game_state.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 #include "economy/placement.h"
 #include "platform/platform.h"
 #include "scenes/scene_select_building.h"

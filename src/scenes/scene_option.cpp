@@ -4,9 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/game_state.h"
-#include "app/run_settings.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 #include "platform/platform.h"
 #include "save/save_loader.h"
 #include "save/save_writer.h"

@@ -1,7 +1,7 @@
 #include "scenes/scene_resource_trade.h"
 
-#include "app/game_state.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 #include "platform/platform.h"
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_resource_view.h"

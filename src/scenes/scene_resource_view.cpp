@@ -1,6 +1,6 @@
 #include "scenes/scene_resource_view.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_resource_trade.h"

@@ -1,6 +1,6 @@
 #include "scenes/scene_select_building.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "scenes/scene_build_building.h"
 #include "scenes/scene_building_info.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "economy/checked.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/game_state.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 #include "platform/platform.h"
 #include "view/frame.h"
 #include "view/side_frame.h"

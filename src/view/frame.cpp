@@ -1,6 +1,6 @@
 #include "view/frame.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "economy/economy_tick.h"
 #include "platform/platform.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 
 ScreenPoint ChipPosition(int cellX, int cellY, int scrollX, int scrollY, int chipWidth,

@@ -1,6 +1,6 @@
 #include "view/side_frame.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "economy/building_order.h"
 #include "platform/platform.h"
 #include "view/frame.h"

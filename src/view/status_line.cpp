@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstring>
 
-#include "app/game_state.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 #include "platform/platform.h"
 
 namespace {

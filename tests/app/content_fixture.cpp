@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/texts.h"
+#include "state/texts.h"
 #include "support/test_paths.h"
 #include "support/tiny_png.h"
 

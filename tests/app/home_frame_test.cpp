@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "app/game_state.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 #include "platform/platform.h"
-#include "scenes/scene_init.h"
+#include "app/scene_init.h"
 #include "support/script_events.h"
 #include "support/test_paths.h"
 #include "content_fixture.h"

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 
 namespace {
 

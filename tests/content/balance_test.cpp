@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "app/starting_state.h"
 #include "economy/building_order.h"
 #include "economy/economy_tick.h"

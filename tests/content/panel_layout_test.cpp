@@ -3,7 +3,7 @@
 // trade rows, the toggle and erase button, and the information panel of every building type.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/cp932.h"
 #include "shipped_content.h"
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "app/config_reader.h"
-#include "app/game_state.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 #include "platform/cp932.h"
 #include "shipped_content.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/config_reader.h"
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "app/starting_state.h"
 #include "data/building_loader.h"
 #include "data/resource_loader.h"

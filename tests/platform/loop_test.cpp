@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/texts.h"
+#include "state/texts.h"
 #include "platform/headless_support.h"
 #include "platform/platform.h"
 #include "platform/script_parser.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/texts.h"
+#include "state/texts.h"
 #include "platform/headless_support.h"
 #include "platform/platform.h"
 

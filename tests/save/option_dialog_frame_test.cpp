@@ -4,10 +4,9 @@
 
 #include <filesystem>
 
-#include "app/game_state.h"
-#include "app/run_settings.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
-#include "scenes/scene_init.h"
+#include "app/scene_init.h"
 #include "scenes/scene_option.h"
 #include "support/script_events.h"
 #include "support/test_paths.h"

@@ -1,6 +1,6 @@
 #include "save_game_fixture.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 const std::string kWoodName = "\x96\xd8";
 const std::string kToolsName = "\x93\xb9\x8b\xef";

@@ -4,7 +4,7 @@
 
 #include <clocale>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "data/xml_file.h"
 #include "save/save_loader.h"
 #include "save/save_writer.h"

@@ -2,7 +2,7 @@
 // other button may be held) and where the rows lie for a given tab chip height.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "scenes/scene_option.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // slot lies (slots count shown types only, sized by the first type's thumbnail).
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "scenes/scene_select_building.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "app/game_state.h"
-#include "app/texts.h"
+#include "state/game_state.h"
+#include "state/texts.h"
 #include "scene_run.h"
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_build_building.h"

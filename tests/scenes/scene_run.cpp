@@ -1,7 +1,7 @@
 #include "scene_run.h"
 
-#include "app/game_state.h"
-#include "scenes/scene_init.h"
+#include "state/game_state.h"
+#include "app/scene_init.h"
 #include "support/test_paths.h"
 
 void SceneRun::Start(std::vector<ScriptEvent> script) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 class Town : public testing::Test {
  protected:

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "economy/building_order.h"
 #include "scene_run.h"
 #include "scenes/scene_select_building.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "scene_run.h"
 #include "scenes/scene_build_building.h"
 #include "scenes/scene_building_info.h"

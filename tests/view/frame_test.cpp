@@ -2,7 +2,7 @@
 // a frame waits to last 16 ms.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "view/frame.h"
 
 namespace {

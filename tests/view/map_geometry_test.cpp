@@ -1,7 +1,7 @@
 // Map geometry: the cell under the mouse, the scroll limits and where buildings are drawn.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "view/map_view.h"
 
 namespace {

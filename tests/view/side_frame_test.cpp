@@ -1,7 +1,7 @@
 // The side panel's hit rectangles and which tab a click chooses.
 #include <gtest/gtest.h>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "view/side_frame.h"
 
 namespace {

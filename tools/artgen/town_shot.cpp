@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "economy/building_order.h"
 #include "platform/platform.h"
-#include "scenes/scene_init.h"
+#include "app/scene_init.h"
 #include "scenes/scene_select_building.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 int g_money = 15000;
 int g_stage = 0;
@@ -31,5 +31,6 @@ int g_white = 0;
 int g_red = 0;
 
 std::string g_dataDir = ".";
+std::string g_saveDir;
 
 std::string DataPath(const std::string& relative) { return g_dataDir + "/" + relative; }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/building.h"
+#include "state/building.h"
 #include "data/building_type.h"
 #include "data/resource_type.h"
 
@@ -54,4 +54,5 @@ extern int g_red;                            // gauge colour
 
 // ---- Where the game reads its content (config.txt, resource.xml, building.xml, img/) ----
 extern std::string g_dataDir;  // native path, no trailing slash; "." for the current directory
+extern std::string g_saveDir;  // folder the save and load choosers open first
 std::string DataPath(const std::string& relative);  // g_dataDir + "/" + relative
