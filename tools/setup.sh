@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 mode=${1:-build}
 shift || true
 
-packages=(build-essential cmake ninja-build pkg-config
+# gettext: the build compiles the translations with msgfmt, and the tests check them.
+packages=(build-essential cmake ninja-build pkg-config gettext
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libxml2-dev libfontconfig-dev
   fonts-ipafont-gothic)
 if [ "$mode" != play ]; then

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/cp932.h"
 #include "state/game_state.h"
 
 namespace {
@@ -12,22 +13,15 @@ constexpr const char* kKeys[] = {"Chip_Height", "Chip_Width",      "Chip_Length"
                                  "Chip_Variety", "Height_Mountain", "Info_Variety"};
 constexpr int kKeyCount = 6;
 
-bool IsCp932LeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-// Removes spaces, tabs and full-width spaces. Walks whole CP932 characters so that the trail
-// byte of one character and the next byte are never taken for a full-width space.
-std::string WithoutBlanks(const std::string& token) {
+// Removes spaces, tabs and full-width spaces (U+3000) anywhere in the text.
+std::string WithoutBlanks(const std::string& utf8) {
+  static constexpr std::string_view kFullWidthSpace = "\u3000";
   std::string kept;
-  for (size_t i = 0; i < token.size(); ++i) {
-    unsigned char c = token[i];
-    if (IsCp932LeadByte(c) && i + 1 < token.size()) {
-      if (!(c == 0x81 && static_cast<unsigned char>(token[i + 1]) == 0x40)) {
-        kept += token[i];
-        kept += token[i + 1];
-      }
-      ++i;
-    } else if (c != ' ' && c != '\t') {
-      kept += token[i];
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8.compare(i, kFullWidthSpace.size(), kFullWidthSpace) == 0) {
+      i += kFullWidthSpace.size() - 1;
+    } else if (utf8[i] != ' ' && utf8[i] != '\t') {
+      kept += utf8[i];
     }
   }
   return kept;
@@ -56,6 +50,8 @@ std::vector<int> ReadConfig(const std::string& path) {
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // The file is Shift-JIS; a byte that does not decode cannot be part of a key or a number.
+    line = Cp932ToUtf8Lossy(line);
     if (!line.empty() && line[0] == '#') continue;
     // Split like reading fields with '=' as delimiter: "a=b=" gives two tokens, "a=" one.
     std::vector<std::string> tokens;

@@ -16,7 +16,6 @@
 #include "data/catalogue_lint.h"
 #include "data/resource_loader.h"
 #include "data/xml_file.h"
-#include "platform/cp932.h"
 #include "platform/platform.h"
 #include "save/save_reader.h"
 
@@ -163,10 +162,8 @@ std::string Number(double value) {
   return std::string(buffer, end);
 }
 
-std::string Name(const std::string& cp932) { return Cp932ToUtf8Lossy(cp932); }
-
 std::string ResourceName(const CheckResult& r, int index) {
-  if (index >= 0 && index < static_cast<int>(r.resources.size())) return Name(r.resources[index]->name);
+  if (index >= 0 && index < static_cast<int>(r.resources.size())) return r.resources[index]->name;
   return "#" + std::to_string(index);
 }
 
@@ -197,7 +194,7 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
   out << "\nResources (" << r.resources.size() << ")\n";
   std::vector<std::vector<std::string>> rows = {{"#", "name", "price", "image"}};
   for (std::size_t i = 0; i < r.resources.size(); ++i)
-    rows.push_back({std::to_string(i), Name(r.resources[i]->name),
+    rows.push_back({std::to_string(i), r.resources[i]->name,
                     std::to_string(r.resources[i]->price), r.resources[i]->img != -1 ? "yes" : "MISSING"});
   PrintTable(rows, out);
 
@@ -214,8 +211,8 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
                  (income.amount >= 0 ? "+" : "") + Number(income.amount);
     for (int index : b.requiredResources) required += (required.empty() ? "" : " ") + ResourceName(r, index);
     std::string evolve = b.evolve >= 0 && b.evolve < static_cast<int>(r.buildings.size())
-                             ? Name(r.buildings[b.evolve]->name) : "-";
-    rows.push_back({std::to_string(i), Name(b.name), std::to_string(b.x) + "x" + std::to_string(b.y),
+                             ? r.buildings[b.evolve]->name : "-";
+    rows.push_back({std::to_string(i), b.name, std::to_string(b.x) + "x" + std::to_string(b.y),
                     b.buildable ? "yes" : "no", b.residence ? "yes" : "no", std::to_string(b.stage),
                     std::to_string(b.buildMoney), std::to_string(b.incomeMoney), evolve,
                     needs.empty() ? "-" : needs, perTick.empty() ? "-" : perTick,
@@ -232,7 +229,7 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
     out << "money " << save.data.money << ", stage " << save.data.stage << ", "
         << save.data.buildings.size() << " buildings\n";
     for (const auto& b : save.data.buildings)
-      out << "    " << Name(r.buildings[b.type]->name) << " at (" << b.x << ", " << b.y
+      out << "    " << r.buildings[b.type]->name << " at (" << b.x << ", " << b.y
           << ") facing " << b.direction << '\n';
     out << "   ";
     for (std::size_t i = 0; i < save.data.amounts.size(); ++i)
@@ -289,14 +286,14 @@ std::string JsonList(const std::vector<T>& items, Fn item) {
 void PrintJson(const CheckResult& r, std::ostream& out) {
   out << "{\n  \"resources\": "
       << JsonList(r.resources, [](const auto& t, std::size_t i) {
-           return "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(Name(t->name)) +
+           return "{\"index\": " + std::to_string(i) + ", \"name\": " + JsonString(t->name) +
                   ", \"price\": " + std::to_string(t->price) +
                   ", \"image\": " + (t->img != -1 ? "true" : "false") + "}";
          })
       << ",\n  \"buildings\": "
       << JsonList(r.buildings, [](const auto& t, std::size_t i) {
            auto num = [](int v) { return std::to_string(v); };
-           return "{\"index\": " + num(static_cast<int>(i)) + ", \"name\": " + JsonString(Name(t->name)) +
+           return "{\"index\": " + num(static_cast<int>(i)) + ", \"name\": " + JsonString(t->name) +
                   ", \"x\": " + num(t->x) + ", \"y\": " + num(t->y) +
                   ", \"buildable\": " + (t->buildable ? "true" : "false") +
                   ", \"residence\": " + (t->residence ? "true" : "false") +

@@ -9,20 +9,14 @@
 #include "data/building_loader.h"
 #include "data/image_loader.h"
 #include "data/resource_loader.h"
-#include "platform/cp932.h"
 #include "platform/platform.h"
 #include "scenes/scene_option.h"
 #include "scenes/scene_select_building.h"
 
 namespace {
 
-// Loader messages hold file paths in UTF-8; the message box takes CP932.
-std::string MessageText(const std::string& utf8) {
-  return Utf8ToCp932(utf8).value_or(utf8);
-}
-
-Scene_Base* Fail(const std::string& cp932Message) {
-  if (!cp932Message.empty()) ShowMessageBox(cp932Message, kTextError);
+Scene_Base* Fail(const std::string& message) {
+  if (!message.empty()) ShowMessageBox(message, kTextError);
   g_exitCode = 1;
   return nullptr;
 }
@@ -45,10 +39,10 @@ Scene_Base* Scene_Init::Update() {
   const ImageLoader images{&LoadImage, &GetImageSize, &LoadImageTiles};
   std::string error;
   g_resourceTypes = LoadResourceTypes(g_dataDir, images, &error);
-  if (!error.empty()) return Fail(MessageText(error));
+  if (!error.empty()) return Fail(error);
   // Building definitions name resources, so they come second.
   g_buildingTypes = LoadBuildingTypes(g_dataDir, g_resourceTypes, images, &error);
-  if (!error.empty()) return Fail(MessageText(error));
+  if (!error.empty()) return Fail(error);
 
   SetStartingState();
   // A save named on the command line; one that cannot be loaded is reported and play starts fresh.

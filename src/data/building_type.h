@@ -15,7 +15,7 @@ struct ResourceIncome {
 };
 
 struct BuildingType {
-  std::string name;  // CP932
+  std::string name;  // as the catalogue spells it; saves refer to the type by it
   int x = 0;         // footprint extents in cells (swapped for directions 1 and 3)
   int y = 0;
   bool buildable = false;

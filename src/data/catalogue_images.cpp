@@ -1,25 +1,18 @@
 #include "data/catalogue_images.h"
 
-#include "platform/cp932.h"
-
-std::string CatalogueImagePath(const std::string& dataDir, const std::string& cp932Name) {
-  auto name = Cp932ToUtf8(cp932Name);
-  if (!name) return std::string();
-  return dataDir + "/img/" + *name;
+std::string CatalogueImagePath(const std::string& dataDir, const std::string& name) {
+  return dataDir + "/img/" + name;
 }
 
 int LoadCatalogueImage(const ImageLoader& images, const std::string& dataDir,
-                       const std::string& cp932Name) {
-  std::string path = CatalogueImagePath(dataDir, cp932Name);
-  if (path.empty()) return -1;
-  return images.loadImage(path);
+                       const std::string& name) {
+  return images.loadImage(CatalogueImagePath(dataDir, name));
 }
 
 void LoadDirectionStrip(const ImageLoader& images, const std::string& dataDir,
-                        const std::string& cp932Name, int handles[4]) {
+                        const std::string& name, int handles[4]) {
   for (int i = 0; i < 4; ++i) handles[i] = -1;
-  std::string path = CatalogueImagePath(dataDir, cp932Name);
-  if (path.empty()) return;
+  const std::string path = CatalogueImagePath(dataDir, name);
   // The whole strip is loaded once only to measure it.
   int whole = images.loadImage(path);
   if (whole == -1) return;

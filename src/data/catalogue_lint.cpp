@@ -5,11 +5,10 @@
 #include "data/building_loader.h"
 #include "data/catalogue_images.h"
 #include "data/xml_file.h"
-#include "platform/cp932.h"
 
 namespace {
 
-std::string Quoted(const std::string& cp932) { return "\"" + Cp932ToUtf8Lossy(cp932) + "\""; }
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // Collects problems about one catalogue file.
 struct Lint {
@@ -39,19 +38,17 @@ bool IsElement(const XMLNodes& node) {
 void CheckNoContent(Lint& lint, const std::string& where, const XMLNodes& parent) {
   for (const auto& key : parent.Children())
     if (IsElement(*key) && !HasElementValue(*key))
-      lint.Add(where + ": <" + Cp932ToUtf8Lossy(key->Name()) + "> has no content");
+      lint.Add(where + ": <" + key->Name() + "> has no content");
 }
 
 void CheckImage(Lint& lint, const std::string& where, const std::string& dataDir,
                 const std::string& name, bool strip) {
-  std::string path = CatalogueImagePath(dataDir, name);
+  const std::string path = CatalogueImagePath(dataDir, name);
   int width = 0, height = 0;
-  if (path.empty()) {
-    lint.Add(where + ": image name " + Quoted(name) + " is not valid Shift-JIS");
-  } else if (!lint.measure(path, &width, &height)) {
-    lint.Add(where + ": image img/" + Cp932ToUtf8Lossy(name) + " does not load");
+  if (!lint.measure(path, &width, &height)) {
+    lint.Add(where + ": image img/" + name + " does not load");
   } else if (strip && width % 4 != 0) {
-    lint.Add(where + ": image strip img/" + Cp932ToUtf8Lossy(name) + " is " +
+    lint.Add(where + ": image strip img/" + name + " is " +
              std::to_string(width) + " pixels wide, not a multiple of four");
   }
 }
@@ -71,7 +68,7 @@ void CheckNames(Lint& lint, const std::vector<std::shared_ptr<XMLNodes>>& defini
     if (name.empty())
       lint.Add(lint.Where(i, "") + " has no name, so a save that holds it cannot be written");
     else if (!SurvivesSaveAndLoad(name))
-      lint.Add(lint.Where(i, name) + ": the name's Shift-JIS bytes would not come back from a save");
+      lint.Add(lint.Where(i, name) + ": the name would not come back from a save");
   }
   for (const auto& [name, list] : users) {
     if (list.size() < 2 || name.empty()) continue;

@@ -4,7 +4,7 @@
 #include <string>
 
 struct ResourceType {
-  std::string name;  // CP932
+  std::string name;  // as the catalogue spells it; files refer to the resource by it
   int img = -1;      // image handle of the resource's picture, -1 when it failed to load
   int price = 0;     // money for one unit bought; sold at half
 

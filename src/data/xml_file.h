@@ -1,4 +1,5 @@
-// Reading XML files into XMLNodes trees and writing trees back as Shift-JIS (CP932) XML.
+// Reading XML files into XMLNodes trees of UTF-8 text and writing trees back as Shift-JIS
+// (CP932) XML.
 // Paths are native UTF-8 paths. Reading never touches the network or loads external entities
 // or DTDs; writing goes through a temporary file, so a failed save leaves an existing file whole.
 #pragma once
@@ -14,9 +15,9 @@ std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path);
 std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* error);
 
 // True when the whole file was written. False, with nothing written, when a name is not a valid
-// XML name, a name or text is not valid CP932 or holds a character XML cannot carry, or the file
-// cannot be written.
+// XML name, a name or text is not valid UTF-8, holds a character CP932 cannot represent or XML
+// cannot carry, or the file cannot be written.
 bool SaveXMLFile(std::shared_ptr<XMLNodes> root, const std::string& path);
 
-// True when a CP932 text comes back with the same bytes after a save and a load.
-bool SurvivesSaveAndLoad(const std::string& cp932);
+// True when a text comes back the same after a save and a load.
+bool SurvivesSaveAndLoad(const std::string& utf8);

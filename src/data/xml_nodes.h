@@ -1,7 +1,7 @@
 // The game's small tree model of an XML document: every node has a name, a text and children.
 // Elements carry their tag name and an empty text; other nodes carry their DOM node name
 // ("#text", "#comment", "#cdata-section", a processing instruction's target) and value.
-// All names and texts are CP932 byte strings.
+// All names and texts are UTF-8.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 // LoadXMLFile over libxml2: parse without network, DTD or external entity loading, then copy the
-// document into an XMLNodes tree of CP932 strings.
+// document into an XMLNodes tree of UTF-8 strings. libxml2 decodes Shift-JIS files with the
+// CP932 table; a text CP932 cannot hold is refused, as a save could never carry it back.
 #include <libxml/encoding.h>
 #include <libxml/entities.h>
 #include <libxml/parser.h>
@@ -105,14 +106,13 @@ bool Gather(xmlNode* first, std::vector<Pending>& out, ReadState& state) {
 bool CopyChildren(xmlNode* parent, XMLNodes& into, ReadState& state);
 
 std::shared_ptr<XMLNodes> Convert(const Pending& item, ReadState& state) {
-  auto name = Utf8ToCp932(item.name);
-  auto text = Utf8ToCp932(item.text);
-  if (!name || !text) {
+  const bool nameFits = Utf8ToCp932(item.name).has_value();
+  if (!nameFits || !Utf8ToCp932(item.text)) {
     state.error = "a character Shift-JIS (CP932) cannot hold, in " +
-                  (name ? "a " + item.name + " node" : "the name " + item.name);
+                  (nameFits ? "a " + item.name + " node" : "the name " + item.name);
     return nullptr;
   }
-  auto node = std::make_shared<XMLNodes>(*name, *text);
+  auto node = std::make_shared<XMLNodes>(item.name, item.text);
   if (item.element && !CopyChildren(item.element, *node, state)) return nullptr;
   return node;
 }

@@ -18,34 +18,39 @@ bool IsXmlChar(char32_t c) {
          (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
 }
 
-// Every character of valid UTF-8 text may stand in an XML document.
+// Valid UTF-8 whose every character may stand in an XML document.
 bool AllXmlChars(const std::string& utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char lead = utf8[i];
-    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    const unsigned char lead = utf8[i];
+    const int length = lead < 0x80 ? 1 : (lead >= 0xC2 && lead < 0xE0) ? 2
+                     : (lead >= 0xE0 && lead < 0xF0) ? 3 : (lead >= 0xF0 && lead < 0xF5) ? 4 : 0;
+    if (length == 0 || i + length > utf8.size()) return false;
     char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    for (int k = 1; k < length; ++k) {
+      const unsigned char trail = utf8[i + k];
+      if ((trail & 0xC0) != 0x80) return false;
+      c = (c << 6) | (trail & 0x3F);
+    }
+    // Overlong forms and surrogates are not UTF-8.
+    if ((length == 3 && c < 0x800) || (length == 4 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF))
+      return false;
     if (!IsXmlChar(c)) return false;
     i += length;
   }
   return true;
 }
 
-bool WritableText(const std::string& cp932) {
-  auto utf8 = Cp932ToUtf8(cp932);
-  return utf8 && AllXmlChars(*utf8);
-}
+// Whether CP932 can hold the text is settled when the whole document is encoded.
+bool WritableText(const std::string& utf8) { return AllXmlChars(utf8); }
 
 // Names without a colon: a prefix would need a namespace declaration to read back.
-bool WritableName(const std::string& cp932) {
-  auto utf8 = Cp932ToUtf8(cp932);
-  return utf8 && !utf8->empty() &&
-         xmlValidateNCName(reinterpret_cast<const xmlChar*>(utf8->c_str()), 0) == 0;
+bool WritableName(const std::string& utf8) {
+  return !utf8.empty() && AllXmlChars(utf8) &&
+         xmlValidateNCName(reinterpret_cast<const xmlChar*>(utf8.c_str()), 0) == 0;
 }
 
-// CP932 trail bytes are never below 0x40, so the markup characters can be escaped byte-wise.
-void AppendEscaped(const std::string& cp932, std::string& out) {
-  for (char c : cp932) {
+void AppendEscaped(const std::string& utf8, std::string& out) {
+  for (char c : utf8) {
     switch (c) {
       case '&': out += "&amp;"; break;
       case '<': out += "&lt;"; break;
@@ -132,16 +137,14 @@ bool SaveXMLFile(std::shared_ptr<XMLNodes> root, const std::string& path) {
   std::string document = "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\n";
   if (!AppendElement(*root, document)) return false;
   document += '\n';
-  return ReplaceFile(path, document);
+  const std::optional<std::string> shiftJis = Utf8ToCp932(document);
+  if (!shiftJis) return false;
+  return ReplaceFile(path, *shiftJis);
 }
 
-bool SurvivesSaveAndLoad(const std::string& cp932) {
-  if (!WritableText(cp932)) return false;
-  bool blank = true;
-  for (char c : cp932)
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') blank = false;
-  if (blank) return false;  // whitespace-only text is not read back
-  auto utf8 = Cp932ToUtf8(cp932);
-  auto back = Utf8ToCp932(*utf8);
-  return back && *back == cp932;
+bool SurvivesSaveAndLoad(const std::string& utf8) {
+  if (!WritableText(utf8) || !Utf8ToCp932(utf8)) return false;
+  for (char c : utf8)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return true;
+  return false;  // whitespace-only text is not read back
 }

@@ -2,72 +2,78 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 
 namespace {
 
-// Converts the whole input or nothing; `lossy` replaces undecodable bytes with U+FFFD.
-std::optional<std::string> Convert(const char* to, const char* from, const std::string& input,
-                                   bool lossy) {
+// One converter per direction for the whole run: opening one costs more than most conversions.
+iconv_t Converter(const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  // Without glibc's CP932 table nothing the game reads could be understood: fail loudly.
+  if (cd == reinterpret_cast<iconv_t>(-1)) std::abort();
+  return cd;
+}
+
+iconv_t Decoder() {
+  thread_local iconv_t cd = Converter("UTF-8", "CP932");
+  return cd;
+}
+
+iconv_t Encoder() {
+  thread_local iconv_t cd = Converter("CP932", "UTF-8");
+  return cd;
+}
+
+// Converts the whole input or nothing; `lossy` replaces undecodable bytes with U+FFFD.
+std::optional<std::string> Convert(iconv_t cd, std::string_view input, bool lossy) {
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // a failed call may have left a shift state
   std::string out;
-  out.resize(input.size() * 4 + 16);
-  char* in_ptr = const_cast<char*>(input.data());
-  size_t in_left = input.size();
-  char* out_ptr = out.data();
-  size_t out_left = out.size();
-  bool ok = true;
-  while (in_left > 0) {
-    size_t r = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    if (r != static_cast<size_t>(-1)) break;
-    if (errno == E2BIG) {
-      size_t used = out.size() - out_left;
-      out.resize(out.size() * 2);
-      out_ptr = out.data() + used;
-      out_left = out.size() - used;
+  out.resize(input.size() * 2 + 16);
+  char* inPtr = const_cast<char*>(input.data());
+  size_t inLeft = input.size();
+  size_t used = 0;
+  auto grow = [&](size_t atLeast) {
+    out.resize(std::max(out.size() * 2, out.size() + atLeast));
+  };
+  while (true) {
+    char* outPtr = out.data() + used;
+    size_t outLeft = out.size() - used;
+    size_t r = inLeft > 0 ? iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft)
+                          : iconv(cd, nullptr, nullptr, &outPtr, &outLeft);  // flush
+    used = out.size() - outLeft;
+    if (r != static_cast<size_t>(-1)) {
+      if (inLeft == 0) break;
       continue;
     }
-    if (!lossy) {
-      ok = false;
-      break;
+    if (errno == E2BIG) {
+      grow(16);
+      continue;
     }
+    if (!lossy) return std::nullopt;
+    if (inLeft == 0) break;  // an unfinished shift state at the end: nothing left to replace
     // Skip one bad byte and write the replacement character.
-    ++in_ptr;
-    --in_left;
-    static const char kReplacement[] = "\xEF\xBF\xBD";
-    if (out_left < 3) {
-      size_t used = out.size() - out_left;
-      out.resize(out.size() * 2 + 3);
-      out_ptr = out.data() + used;
-      out_left = out.size() - used;
-    }
-    for (char c : std::string(kReplacement)) {
-      *out_ptr++ = c;
-      --out_left;
-    }
+    ++inPtr;
+    --inLeft;
+    if (out.size() - used < 3) grow(3);
+    out.replace(used, 3, "\xEF\xBF\xBD");
+    used += 3;
   }
-  if (ok) {
-    // Flush any shift state.
-    size_t r = iconv(cd, nullptr, nullptr, &out_ptr, &out_left);
-    if (r == static_cast<size_t>(-1)) ok = lossy;
-  }
-  iconv_close(cd);
-  if (!ok) return std::nullopt;
-  out.resize(out.size() - out_left);
+  out.resize(used);
   return out;
 }
 
 }  // namespace
 
-std::optional<std::string> Cp932ToUtf8(const std::string& cp932) {
-  return Convert("UTF-8", "CP932", cp932, false);
+std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
+  return Convert(Decoder(), cp932, false);
 }
 
-std::optional<std::string> Utf8ToCp932(const std::string& utf8) {
-  return Convert("CP932", "UTF-8", utf8, false);
+std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
+  return Convert(Encoder(), utf8, false);
 }
 
-std::string Cp932ToUtf8Lossy(const std::string& cp932) {
-  return Convert("UTF-8", "CP932", cp932, true).value_or(std::string());
+std::string Cp932ToUtf8Lossy(std::string_view cp932) {
+  return Convert(Decoder(), cp932, true).value_or(std::string());
 }

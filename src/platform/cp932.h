@@ -1,12 +1,14 @@
-// Conversions between the game's CP932 (Shift-JIS, Windows table) byte strings and UTF-8.
-// Every text the game holds is CP932; the file system, SDL and the terminal speak UTF-8.
+// The boundary between the game's files and the running program: config.txt, the catalogues and
+// saves are Shift-JIS (Windows code page 932), every text inside the program is UTF-8. Files are
+// decoded where they are read and encoded where they are written, nowhere else.
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 // nullopt when the bytes are not valid CP932.
-std::optional<std::string> Cp932ToUtf8(const std::string& cp932);
+std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
 // nullopt when the text is not valid UTF-8 or holds a character CP932 cannot represent.
-std::optional<std::string> Utf8ToCp932(const std::string& utf8);
-// For messages and logs: invalid bytes become U+FFFD instead of failing.
-std::string Cp932ToUtf8Lossy(const std::string& cp932);
+std::optional<std::string> Utf8ToCp932(std::string_view utf8);
+// For reading leniently: bytes that do not decode become U+FFFD instead of failing.
+std::string Cp932ToUtf8Lossy(std::string_view cp932);

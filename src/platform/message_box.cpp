@@ -1,20 +1,15 @@
 // The error message box: shown over the window (or on its own before the window exists), and
-// always echoed to stderr as UTF-8 so runs without a display still tell what went wrong.
+// always echoed to stderr so runs without a display still tell what went wrong.
 #include <SDL.h>
 
 #include <cstdio>
 
-#include "platform/cp932.h"
 #include "platform/platform_internal.h"
 
-void ShowMessageUtf8(const std::string& text, const std::string& caption) {
+void ShowMessageBox(const std::string& text, const std::string& caption) {
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   std::fflush(stderr);
   if (g_platform.options.headless) return;
   // Fails quietly without a display; stderr already has the text.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), g_platform.window);
-}
-
-void ShowMessageBox(const std::string& cp932Text, const std::string& cp932Caption) {
-  ShowMessageUtf8(Cp932ToUtf8Lossy(cp932Text), Cp932ToUtf8Lossy(cp932Caption));
 }

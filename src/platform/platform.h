@@ -1,7 +1,7 @@
 // The game kit: window, frame presentation, images, text, mouse, clock and message box.
 // Game code reaches SDL only through these free functions. With headless options the same
 // operations draw into a 640 x 480 software surface with a virtual clock (tests, screenshots).
-// Text arguments are CP932 byte strings; file paths are native (UTF-8) paths.
+// Texts are UTF-8; file paths are native (UTF-8) paths.
 #pragma once
 #include <string>
 #include <vector>
@@ -32,7 +32,7 @@ struct PlatformOptions {
 void SetPlatformOptions(const PlatformOptions& options);
 
 // Window and loop (called by the scene loop and the start-up scene).
-void SetWindowTitle(const std::string& cp932Title);  // before InitPlatform
+void SetWindowTitle(const std::string& title);       // before InitPlatform
 void SetWindowedMode(int windowed);                  // before InitPlatform; 1 = windowed
 int InitPlatform();                                  // opens the window; -1 on failure
 int PumpMessages();                                  // -1 when the program must end, else 0 (also before InitPlatform)
@@ -48,11 +48,11 @@ void FlipScreen();
 void SetBlendMode(int mode, int param);              // (1, 128): half-transparent; (0, 255): opaque
 void DrawBox(int x1, int y1, int x2, int y2, int color, bool fill);
 
-// Text: CP932 bytes at 16 px from a Japanese font; unchanged text is not rasterised again.
-void DrawText(int x, int y, const std::string& cp932, int color, int edgeColor = 0);
+// Text: UTF-8 at 16 px from a Japanese font; unchanged text is not rasterised again.
+void DrawText(int x, int y, const std::string& utf8, int color, int edgeColor = 0);
 void DrawFormattedText(int x, int y, int color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
-int TextWidth(const std::string& cp932);             // pixels, 0 before InitPlatform
+int TextWidth(const std::string& utf8);              // pixels, 0 before InitPlatform
 
 // Images: positive handles; 0 and -1 never name an image and draw or measure as nothing (0 x 0).
 int LoadImage(const std::string& path);
@@ -79,9 +79,9 @@ int GetMouseButtons();
 std::string TakeTypedText();                         // UTF-8
 std::vector<std::string> TakeKeyPresses();           // key names as in the script format
 
-// A modal message box owned by the window, OK button only; the text also goes to stderr as UTF-8.
+// A modal message box owned by the window, OK button only; the text also goes to stderr.
 // Headless: stderr only.
-void ShowMessageBox(const std::string& cp932Text, const std::string& cp932Caption);
+void ShowMessageBox(const std::string& text, const std::string& caption);
 
 // Writes the current back buffer as a PNG (tests and tools); false on failure.
 bool SaveScreenshot(const std::string& path);

@@ -12,7 +12,7 @@
 
 struct PlatformState {
   PlatformOptions options;
-  std::string titleCp932;
+  std::string title;
   bool windowed = true;
 
   bool initialised = false;
@@ -47,5 +47,4 @@ void AdvanceVirtualClock(int ms);
 bool KeepPresentedFrame();               // screenshot.cpp: copies the back buffer before present
 void WriteRequestedScreenshot();
 void ReleaseScreenshot();
-void ShowMessageUtf8(const std::string& text, const std::string& caption);  // message_box.cpp
-void DrawTextBytes(int x, int y, std::string_view cp932, int color, int edgeColor);
+void DrawTextBytes(int x, int y, std::string_view utf8, int color, int edgeColor);

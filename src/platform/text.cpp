@@ -1,4 +1,4 @@
-// Text: CP932 strings drawn at 16 px from a Japanese font, plain or with a 1-px outline.
+// Text: UTF-8 strings drawn at 16 px from a Japanese font, plain or with a 1-px outline.
 // Each distinct text (with its colours and style) is rasterised once into a texture and kept
 // while it is in use; texts unused for a while, or the oldest beyond a bound, are dropped.
 #include <SDL.h>
@@ -11,7 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/cp932.h"
 #include "platform/font_finder.h"
 #include "platform/platform_internal.h"
 
@@ -54,10 +53,9 @@ void DropOldestText() {
 }
 
 // Renders the text as the game shows it: the fill alone, or the fill at (1, 1) over the outline.
-CachedText Rasterise(std::string_view cp932, int color, int edgeColor) {
+CachedText Rasterise(std::string_view utf8View, int color, int edgeColor) {
   CachedText text;
-  std::string utf8 = Cp932ToUtf8Lossy(std::string(cp932));
-  if (utf8.empty()) return text;
+  const std::string utf8(utf8View);  // SDL_ttf needs the terminating zero
   SDL_Surface* fill = TTF_RenderUTF8_Blended(g_fillFont, utf8.c_str(), ColorFromInt(color));
   if (!fill) return text;
   SDL_Surface* result = fill;
@@ -92,7 +90,7 @@ bool StartText() {
   }
   if (!g_fillFont || !g_outlineFont) {
     StopText();
-    ShowMessageUtf8(std::string("No Japanese font was found (fontconfig pattern \"") + pattern +
+    ShowMessageBox(std::string("No Japanese font was found (fontconfig pattern \"") + pattern +
                         "\"). Install the package " + kJapaneseFontPackage +
                         " (sudo apt-get install " + kJapaneseFontPackage + ") and start again.",
                     "mirutana");
@@ -126,18 +124,18 @@ int TextCacheSize() { return static_cast<int>(g_texts.size()); }
 
 void SetFontType(int type) { g_platform.outlinedText = type == 1; }
 
-void DrawTextBytes(int x, int y, std::string_view cp932, int color, int edgeColor) {
-  if (!g_platform.initialised || cp932.empty()) return;
+void DrawTextBytes(int x, int y, std::string_view utf8, int color, int edgeColor) {
+  if (!g_platform.initialised || utf8.empty()) return;
   bool outlined = g_platform.outlinedText;
   g_key.clear();
   g_key.push_back(outlined ? 'o' : 'p');
   AppendColor(g_key, color);
   AppendColor(g_key, outlined ? edgeColor : 0);
-  g_key.append(cp932);
+  g_key.append(utf8);
   auto it = g_texts.find(g_key);
   if (it == g_texts.end()) {
     if (g_texts.size() >= kMaxCachedTexts) DropOldestText();
-    it = g_texts.emplace(g_key, Rasterise(cp932, color, edgeColor)).first;
+    it = g_texts.emplace(g_key, Rasterise(utf8, color, edgeColor)).first;
   }
   CachedText& text = it->second;
   text.lastUsedFrame = g_platform.presentedFrames;
@@ -148,8 +146,8 @@ void DrawTextBytes(int x, int y, std::string_view cp932, int color, int edgeColo
   SDL_RenderCopy(g_platform.renderer, text.texture, nullptr, &target);
 }
 
-void DrawText(int x, int y, const std::string& cp932, int color, int edgeColor) {
-  DrawTextBytes(x, y, cp932, color, edgeColor);
+void DrawText(int x, int y, const std::string& utf8, int color, int edgeColor) {
+  DrawTextBytes(x, y, utf8, color, edgeColor);
 }
 
 void DrawFormattedText(int x, int y, int color, const char* format, ...) {
@@ -167,16 +165,15 @@ void DrawFormattedText(int x, int y, int color, const char* format, ...) {
   if (length > 0) DrawTextBytes(x, y, std::string_view(g_formatBuffer.data(), length), color, 0);
 }
 
-int TextWidth(const std::string& cp932) {
-  if (!g_platform.initialised || cp932.empty()) return 0;
+int TextWidth(const std::string& utf8) {
+  if (!g_platform.initialised || utf8.empty()) return 0;
   bool outlined = g_platform.outlinedText;
   g_key.clear();
   g_key.push_back(outlined ? 'o' : 'p');
-  g_key.append(cp932);
+  g_key.append(utf8);
   auto it = g_widths.find(g_key);
   if (it != g_widths.end()) return it->second;
   // Outlined text is as wide as its outline, which is what is drawn.
-  std::string utf8 = Cp932ToUtf8Lossy(cp932);
   int width = 0;
   if (TTF_SizeUTF8(outlined ? g_outlineFont : g_fillFont, utf8.c_str(), &width, nullptr) != 0)
     width = 0;

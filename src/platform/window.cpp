@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/cp932.h"
 #include "platform/platform_internal.h"
 
 PlatformState g_platform;
@@ -39,9 +38,8 @@ bool OpenWindow() {
     std::fprintf(stderr, "mirutana: cannot start the display: %s\n", SDL_GetError());
     return false;
   }
-  std::string title = Cp932ToUtf8Lossy(g_platform.titleCp932);
   Uint32 flags = g_platform.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  g_platform.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+  g_platform.window = SDL_CreateWindow(g_platform.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight, flags);
   if (!g_platform.window) {
     std::fprintf(stderr, "mirutana: cannot open the window: %s\n", SDL_GetError());
@@ -99,12 +97,9 @@ bool FrameLimitReached() {
 
 void SetPlatformOptions(const PlatformOptions& options) { g_platform.options = options; }
 
-void SetWindowTitle(const std::string& cp932Title) {
-  g_platform.titleCp932 = cp932Title;
-  if (g_platform.window) {
-    std::string title = Cp932ToUtf8Lossy(cp932Title);
-    SDL_SetWindowTitle(g_platform.window, title.c_str());
-  }
+void SetWindowTitle(const std::string& title) {
+  g_platform.title = title;
+  if (g_platform.window) SDL_SetWindowTitle(g_platform.window, title.c_str());
 }
 
 void SetWindowedMode(int windowed) { g_platform.windowed = windowed != 0; }

@@ -2,7 +2,6 @@
 
 #include "data/number_text.h"
 #include "data/xml_file.h"
-#include "platform/cp932.h"
 
 namespace {
 
@@ -11,7 +10,7 @@ struct Reader {
   std::string error;
 
   bool Fail(const std::string& where, const XMLNodes& element, const std::string& what) {
-    error = where + "<" + Cp932ToUtf8Lossy(element.Name()) + "> " + what;
+    error = where + "<" + element.Name() + "> " + what;
     return false;
   }
 
@@ -25,7 +24,7 @@ struct Reader {
     std::string text;
     if (!Value(where, element, &text)) return false;
     if (!ReadSaveInt(text, out))
-      return Fail(where, element, "\"" + Cp932ToUtf8Lossy(text) + "\" is not a whole number in range");
+      return Fail(where, element, "\"" + text + "\" is not a whole number in range");
     return true;
   }
 
@@ -33,7 +32,7 @@ struct Reader {
     std::string text;
     if (!Value(where, element, &text)) return false;
     if (!ReadSaveDouble(text, out))
-      return Fail(where, element, "\"" + Cp932ToUtf8Lossy(text) + "\" is not a number");
+      return Fail(where, element, "\"" + text + "\" is not a number");
     return true;
   }
 

@@ -4,14 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/cp932.h"
-
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kNoteFileMissing[] = "\x83t\x83@\x83" "C\x83\x8b\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1";  // ファイルが見つかりません
-constexpr char kNoteFolderMissing[] = "\x83t\x83H\x83\x8b\x83_\x82\xaa\x8c\xa9\x82\xc2\x82\xa9\x82\xe8\x82\xdc\x82\xb9\x82\xf1";  // フォルダが見つかりません
+constexpr char kNoteFileMissing[] = "ファイルが見つかりません";
+constexpr char kNoteFolderMissing[] = "フォルダが見つかりません";
 constexpr std::size_t kLongestFileName = 255;  // bytes in one path component (NAME_MAX)
 
 // Length of the valid UTF-8 sequence starting at `at`, 0 when the bytes there are not one.
@@ -23,22 +21,6 @@ std::size_t Utf8SequenceLength(const std::string& text, std::size_t at) {
   for (std::size_t k = 1; k < length; ++k)
     if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 0;
   return length;
-}
-
-// The bytes as UTF-8, with every byte that does not start a valid sequence shown as '?'.
-std::string ValidUtf8(const std::string& bytes) {
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t length = Utf8SequenceLength(bytes, i);
-    if (length == 0) {
-      out += '?';
-      ++i;
-    } else {
-      out.append(bytes, i, length);
-      i += length;
-    }
-  }
-  return out;
 }
 
 bool IsSaveFileName(const std::string& name) {
@@ -85,25 +67,29 @@ void Choose(FileChooser* chooser, const std::string& path) {
 
 }  // namespace
 
-std::vector<std::string> Cp932Characters(const std::string& utf8) {
+std::string ValidUtf8(const std::string& bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = Utf8SequenceLength(bytes, i);
+    if (length == 0) {
+      out += '?';
+      ++i;
+    } else {
+      out.append(bytes, i, length);
+      i += length;
+    }
+  }
+  return out;
+}
+
+std::vector<std::string> Utf8Characters(const std::string& utf8) {
   std::vector<std::string> characters;
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t length = Utf8SequenceLength(utf8, i);
-    if (length == 0) {
-      characters.push_back("?");
-      ++i;
-      continue;
-    }
-    characters.push_back(Utf8ToCp932(utf8.substr(i, length)).value_or("?"));
-    i += length;
+    characters.push_back(length == 0 ? std::string("?") : utf8.substr(i, length));
+    i += length == 0 ? 1 : length;
   }
   return characters;
-}
-
-std::string LossyCp932(const std::string& utf8) {
-  std::string out;
-  for (const std::string& character : Cp932Characters(utf8)) out += character;
-  return out;
 }
 
 void InsertTyped(NameField* field, const std::string& utf8) {
@@ -170,8 +156,7 @@ void ListFolder(FileChooser* chooser, const std::string& folder) {
     const std::string name = it->path().filename().native();
     std::error_code notFile;
     if (!IsSaveFileName(name) || !it->is_regular_file(notFile)) continue;
-    const std::string shown = ValidUtf8(name);
-    chooser->entries.push_back({name, shown, LossyCp932(shown)});
+    chooser->entries.push_back({name, ValidUtf8(name)});
   }
   std::sort(chooser->entries.begin(), chooser->entries.end(),
             [](const ChooserEntry& a, const ChooserEntry& b) { return a.fileName < b.fileName; });

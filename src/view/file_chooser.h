@@ -23,8 +23,7 @@ bool EditNameField(NameField* field, const std::string& key);
 
 struct ChooserEntry {
   std::string fileName;    // the name in the folder, as the file system holds it
-  std::string shownUtf8;   // for the name field (bytes that are not UTF-8 become '?')
-  std::string shownCp932;  // for drawing (characters CP932 lacks become '?')
+  std::string shownUtf8;   // for the list and the name field (bytes that are not UTF-8 become '?')
 };
 
 struct FileChooser {
@@ -35,7 +34,7 @@ struct FileChooser {
   int firstRow = 0;       // the first entry shown in the list
   NameField name;
   bool confirmingReplace = false;  // asking whether `path` may be replaced
-  std::string note;       // CP932 line shown under the field (a missing file), "" for none
+  std::string note;       // line shown under the field (a missing file), "" for none
   ChooserState state = ChooserState::Running;
   std::string path;       // the chosen path (or the one the replace question is about)
   int revision = 0;       // grows with every change the picture shows
@@ -61,7 +60,7 @@ void ChooserAccept(FileChooser* chooser);
 void ChooserCancel(FileChooser* chooser);
 void ChooserAnswerReplace(FileChooser* chooser, bool replace);
 
-// Each UTF-8 character of `utf8` as CP932 bytes, '?' for what CP932 cannot hold (and for bytes
-// that are not UTF-8).
-std::vector<std::string> Cp932Characters(const std::string& utf8);
-std::string LossyCp932(const std::string& utf8);
+// The characters of `utf8`, one string each; a byte that does not start a valid sequence is '?'.
+std::vector<std::string> Utf8Characters(const std::string& utf8);
+// A native path or name as text: every byte that does not start a valid sequence becomes '?'.
+std::string ValidUtf8(const std::string& bytes);

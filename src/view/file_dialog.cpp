@@ -11,18 +11,18 @@
 namespace {
 
 // Held as strings made once, so drawing a frame builds no text.
-const std::string kTextPlace = "\x8f\xea\x8f\x8a:";  // 場所: (folder line)
-const std::string kTextFileType = "\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x8e\xed\x97\xde:  Save data(*.sav)";  // ファイルの種類:  Save data(*.sav)
-const std::string kTextFileName = "\x83t\x83@\x83" "C\x83\x8b\x96\xbc:";  // ファイル名:
+const std::string kTextPlace = "場所:";
+const std::string kTextFileType = "ファイルの種類:  Save data(*.sav)";
+const std::string kTextFileName = "ファイル名:";
 const std::string kTextOk = "OK";
-const std::string kTextCancel = "\x83L\x83\x83\x83\x93\x83Z\x83\x8b";  // キャンセル
-const std::string kTextExists = "\x82\xcd\x8a\xf9\x82\xc9\x91\xb6\x8d\xdd\x82\xb5\x82\xdc\x82\xb7\x81" "B";  // は既に存在します。
-const std::string kTextReplace = "\x8f\xe3\x8f\x91\x82\xab\x82\xb5\x82\xdc\x82\xb7\x82\xa9?";  // 上書きしますか?
-const std::string kTextYes = "\x82\xcd\x82\xa2";  // はい
-const std::string kTextNo = "\x82\xa2\x82\xa2\x82\xa6";  // いいえ
-const std::string kTextUp = "\x81\xa3";  // ▲
-const std::string kTextDown = "\x81\xa5";  // ▼
-const std::string kTextEllipsis = "\x81" "c";  // …
+const std::string kTextCancel = "キャンセル";
+const std::string kTextExists = "は既に存在します。";
+const std::string kTextReplace = "上書きしますか?";
+const std::string kTextYes = "はい";
+const std::string kTextNo = "いいえ";
+const std::string kTextUp = "▲";
+const std::string kTextDown = "▼";
+const std::string kTextEllipsis = "…";
 const std::string kSaveTitle = kTextSaveTitle;
 const std::string kOpenTitle = kTextOpenTitle;
 
@@ -52,19 +52,6 @@ Colors MakeColors() {
           MakeColor(78, 84, 102),  MakeColor(255, 220, 90), MakeColor(255, 255, 255)};
 }
 
-// CP932 text split into characters (a lead byte takes its trail byte along).
-std::vector<std::string> SplitCp932(const std::string& cp932) {
-  std::vector<std::string> characters;
-  for (std::size_t i = 0; i < cp932.size();) {
-    const unsigned char lead = cp932[i];
-    const std::size_t length =
-        ((lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC)) && i + 1 < cp932.size() ? 2 : 1;
-    characters.push_back(cp932.substr(i, length));
-    i += length;
-  }
-  return characters;
-}
-
 std::string Join(const std::vector<std::string>& characters, std::size_t from, std::size_t to) {
   std::string out;
   for (std::size_t i = from; i < to && i < characters.size(); ++i) out += characters[i];
@@ -72,9 +59,9 @@ std::string Join(const std::vector<std::string>& characters, std::size_t from, s
 }
 
 // The text cut to `width` pixels: the end kept (for paths) or the start kept (for names).
-std::string Fit(const std::string& cp932, int width, bool keepEnd) {
-  if (TextWidth(cp932) <= width) return cp932;
-  const std::vector<std::string> characters = SplitCp932(cp932);
+std::string Fit(const std::string& utf8, int width, bool keepEnd) {
+  if (TextWidth(utf8) <= width) return utf8;
+  const std::vector<std::string> characters = Utf8Characters(utf8);
   std::string fitted;
   if (keepEnd) {
     std::size_t from = 0;
@@ -101,23 +88,23 @@ struct DialogView {
 void Refresh(const FileChooser& chooser, DialogView* view) {
   if (view->revision == chooser.revision) return;
   view->revision = chooser.revision;
-  view->folderLine = Fit(LossyCp932(chooser.folder), kFolderTextWidth, true);
+  view->folderLine = Fit(ValidUtf8(chooser.folder), kFolderTextWidth, true);
   view->rows.clear();
   for (int row = 0; row < kChooserRows; ++row) {
     const int entry = chooser.firstRow + row;
     if (entry >= static_cast<int>(chooser.entries.size())) break;
-    view->rows.push_back(Fit(chooser.entries[entry].shownCp932, kRowTextWidth, false));
+    view->rows.push_back(Fit(chooser.entries[entry].shownUtf8, kRowTextWidth, false));
   }
   // The field shows a window of the name that holds the cursor.
-  const std::vector<std::string> characters = Cp932Characters(chooser.name.utf8);
-  const std::size_t cursor = Cp932Characters(chooser.name.utf8.substr(0, chooser.name.cursor)).size();
+  const std::vector<std::string> characters = Utf8Characters(chooser.name.utf8);
+  const std::size_t cursor = Utf8Characters(chooser.name.utf8.substr(0, chooser.name.cursor)).size();
   std::size_t from = 0;
   while (from < cursor && TextWidth(Join(characters, from, cursor)) > kFieldTextWidth) ++from;
   std::size_t to = cursor;
   while (to < characters.size() && TextWidth(Join(characters, from, to + 1)) <= kFieldTextWidth) ++to;
   view->fieldText = Join(characters, from, to);
   view->cursorX = kFieldTextX + TextWidth(Join(characters, from, cursor));
-  view->questionName = Fit(LossyCp932(std::filesystem::path(chooser.path).filename().native()),
+  view->questionName = Fit(ValidUtf8(std::filesystem::path(chooser.path).filename().native()),
                            kQuestionTextWidth, false);
 }
 

@@ -11,14 +11,13 @@
 #include "app/starting_state.h"
 #include "economy/building_order.h"
 #include "economy/economy_tick.h"
-#include "platform/cp932.h"
 #include "platform/random.h"
 #include "shipped_content.h"
 
 namespace {
 
 int TypeIndex(const char* utf8) {
-  std::string name = *Utf8ToCp932(utf8);
+  const std::string name = utf8;
   for (size_t i = 0; i < g_buildingTypes.size(); ++i)
     if (g_buildingTypes[i]->name == name) return static_cast<int>(i);
   ADD_FAILURE() << "no building type " << utf8;
@@ -26,7 +25,7 @@ int TypeIndex(const char* utf8) {
 }
 
 double Stock(const char* utf8) {
-  std::string name = *Utf8ToCp932(utf8);
+  const std::string name = utf8;
   for (size_t i = 0; i < g_resourceTypes.size(); ++i)
     if (g_resourceTypes[i]->name == name) return g_resourceAmounts[i];
   return 0;

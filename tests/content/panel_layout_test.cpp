@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "state/game_state.h"
-#include "platform/cp932.h"
 #include "shipped_content.h"
 
 namespace {
@@ -81,7 +80,7 @@ TEST_F(PanelLayout, InformationPanelOfEveryBuildingType) {
   const int turnButtonsTop = 470 - tab.h;
   EXPECT_LE(498 + 2 * (card.w + 10) + card.w, kPanelRight) << "three icons a row";
   for (const auto& t : g_buildingTypes) {
-    SCOPED_TRACE(Cp932ToUtf8Lossy(t->name));
+    SCOPED_TRACE(t->name);
     Size picture;
     ImageSize(t->GetImage(0), &picture.w, &picture.h);
     EXPECT_LE(kPanelLeft + picture.w, kPanelRight);

@@ -8,16 +8,13 @@
 #include "app/config_reader.h"
 #include "state/game_state.h"
 #include "state/texts.h"
-#include "platform/cp932.h"
 #include "shipped_content.h"
 
 namespace {
 
-std::string Utf8(const std::string& cp932) { return Cp932ToUtf8Lossy(cp932); }
-
-int ResourceIndex(const char* cp932) {
+int ResourceIndex(const char* name) {
   for (size_t i = 0; i < g_resourceTypes.size(); ++i)
-    if (g_resourceTypes[i]->name == cp932) return static_cast<int>(i);
+    if (g_resourceTypes[i]->name == name) return static_cast<int>(i);
   return -1;
 }
 
@@ -45,19 +42,19 @@ TEST_F(ShippedCatalogue, ResourcesIncludeTheNamedFourWithPricesAndIcons) {
   for (const char* name : {kTextWood, kTextStone, kTextTools, kTextFood}) {
     int found = 0;
     for (const auto& r : g_resourceTypes) found += r->name == name;
-    EXPECT_EQ(found, 1) << Utf8(name);
+    EXPECT_EQ(found, 1) << name;
   }
   int back = SizeOnlyImageLoader().loadImage(ContentDir() + "/img/resourceback.png");
   int bw, bh;
   ImageSize(back, &bw, &bh);
   std::set<std::string> names;
   for (const auto& r : g_resourceTypes) {
-    EXPECT_TRUE(names.insert(r->name).second) << "two resources named " << Utf8(r->name);
-    EXPECT_GT(r->price, 1) << Utf8(r->name) << " must sell for something (half the price)";
+    EXPECT_TRUE(names.insert(r->name).second) << "two resources named " << r->name;
+    EXPECT_GT(r->price, 1) << r->name << " must sell for something (half the price)";
     int w, h;
     ImageSize(r->img, &w, &h);
-    EXPECT_EQ(w, bw) << Utf8(r->name) << " icon " << ImagePath(r->img);
-    EXPECT_EQ(h, bh) << Utf8(r->name);
+    EXPECT_EQ(w, bw) << r->name << " icon " << ImagePath(r->img);
+    EXPECT_EQ(h, bh) << r->name;
   }
   EXPECT_EQ(g_resourceAmounts[ResourceIndex(kTextWood)], 50.0);
 }
@@ -68,7 +65,7 @@ TEST_F(ShippedCatalogue, EveryBuildingHasFourEqualFramesAndACatalogueThumbnail) 
   ImageSize(g_buildingTypes[0]->GetImage(4), &tw0, &th0);
   std::set<std::string> names;
   for (const auto& t : g_buildingTypes) {
-    SCOPED_TRACE(Utf8(t->name));
+    SCOPED_TRACE(t->name);
     EXPECT_TRUE(names.insert(t->name).second) << "duplicate name";
     ASSERT_EQ(t->images.size(), 5u);
     int w0, h0;
@@ -115,7 +112,7 @@ TEST_F(ShippedCatalogue, EveryTypeCanBeHadAndEveryShortageBites) {
     if (t->evolve >= 0) successors.insert(t->evolve);
   for (size_t i = 0; i < g_buildingTypes.size(); ++i) {
     const BuildingType& t = *g_buildingTypes[i];
-    SCOPED_TRACE(Utf8(t.name));
+    SCOPED_TRACE(t.name);
     EXPECT_TRUE(t.buildable || successors.count(static_cast<int>(i))) << "no way to get it";
     EXPECT_FALSE(t.requiredResources.empty()) << "nothing it lacks can hurt it";
     if (t.evolve >= 0) {
@@ -137,7 +134,7 @@ TEST_F(ShippedCatalogue, EveryResourceIsProducedByABuildingWithUpkeep) {
       for (const ResourceIncome& income : t->incomeResources)
         if (income.resource == static_cast<int>(r) && income.amount > 0 && t->incomeMoney < 0)
           produced = true;
-    EXPECT_TRUE(produced) << Utf8(g_resourceTypes[r]->name);
+    EXPECT_TRUE(produced) << g_resourceTypes[r]->name;
   }
 }
 
@@ -153,7 +150,7 @@ TEST_F(ShippedCatalogue, HomesEvolveStageByStageToStageThree) {
   for (int at = home; g_buildingTypes[at]->evolve >= 0; at = g_buildingTypes[at]->evolve) {
     const BuildingType& t = *g_buildingTypes[at];
     const BuildingType& next = *g_buildingTypes[t.evolve];
-    SCOPED_TRACE(Utf8(t.name) + " -> " + Utf8(next.name));
+    SCOPED_TRACE(t.name + " -> " + next.name);
     EXPECT_EQ(next.stage, t.stage + 1);
     EXPECT_TRUE(next.residence);
     EXPECT_GT(next.incomeMoney, t.incomeMoney) << "a better home pays more";

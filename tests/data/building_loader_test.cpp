@@ -7,12 +7,13 @@
 
 namespace {
 
-const std::string kWood = "\x96\xd8";         // 木
-const std::string kStone = "\x90\xce\x8d\xde";  // 石材
+// 木 and 石材 as the catalogue file spells them
+const std::string kWood = "\x96\xd8";
+const std::string kStone = "\x90\xce\x8d\xde";
 
 std::vector<std::shared_ptr<ResourceType>> Resources() {
-  return {std::make_shared<ResourceType>(kWood, -1, 5),
-          std::make_shared<ResourceType>(kStone, -1, 8)};
+  return {std::make_shared<ResourceType>("木", -1, 5),
+          std::make_shared<ResourceType>("石材", -1, 8)};
 }
 
 std::vector<std::shared_ptr<BuildingType>> Load(const std::string& dir, const std::string& body,

@@ -28,7 +28,7 @@ TEST(ResourceLoader, DefinitionsInFileOrderWithCarriedValuesAndComments) {
   EXPECT_EQ(error, "");
   ASSERT_EQ(list.size(), 5u);
   struct Expect { std::string name; int img; int price; };
-  const Expect expected[] = {{"A", -1, 0}, {"\x96\xd8", 100, 10}, {"", 100, 10},
+  const Expect expected[] = {{"A", -1, 0}, {"木", 100, 10}, {"", 100, 10},
                              {"C", 100, 10}, {"D", -1, 0}};
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);

@@ -66,8 +66,9 @@ TEST(XmlRead, InternalEntityReadsAsIfWrittenInPlace) {
   EXPECT_EQ(ElementValue(*b->GetChildren()[0]), "1");
 }
 
-// ① ㈱ ～ (0x8160) ⅰ (IBM extension 0xFA40) 表 (trail byte 0x5C) 木
+// ① ㍾ ～ (0x8160) ⅰ (IBM extension 0xFA40) 表 (trail byte 0x5C) 木
 const std::string kCp932Sample = "\x87\x40\x87\x8d\x81\x60\xfa\x40\x95\x5c\x96\xd8";
+const std::string kSampleText = "①㍾～ⅰ表木";
 
 TEST(XmlRead, EverySpellingOfShiftJisDecodesAsCp932) {
   for (const char* spelling : {"SHIFT_JIS", "Shift_JIS", "shift-jis", "SJIS", "MS_Kanji",
@@ -76,15 +77,17 @@ TEST(XmlRead, EverySpellingOfShiftJisDecodesAsCp932) {
     auto root = LoadText(std::string("<?xml version=\"1.0\" encoding=\"") + spelling + "\"?><r>" +
                          kCp932Sample + "</r>");
     ASSERT_TRUE(root);
-    EXPECT_EQ(ElementValue(*root), kCp932Sample);
+    EXPECT_EQ(ElementValue(*root), kSampleText);
   }
 }
 
-TEST(XmlRead, Utf8DocumentsAreConvertedToCp932) {
-  // "木 ～" in UTF-8 (U+6728, U+FF5E)
-  auto root = LoadText("<r>\xe6\x9c\xa8 \xef\xbd\x9e</r>");
-  ASSERT_TRUE(root);
-  EXPECT_EQ(ElementValue(*root), "\x96\xd8 \x81\x60");
+TEST(XmlRead, Utf8DocumentsReadLikeTheirShiftJisForm) {
+  auto utf8 = LoadText("<r>木 ～</r>");
+  auto shiftJis = LoadText("<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?><r>\x96\xd8 \x81\x60</r>");
+  ASSERT_TRUE(utf8);
+  ASSERT_TRUE(shiftJis);
+  EXPECT_EQ(ElementValue(*utf8), "木 ～");
+  EXPECT_EQ(ElementValue(*shiftJis), ElementValue(*utf8));
 }
 
 struct BadFile {

@@ -52,14 +52,16 @@ TEST(XmlWrite, MarkupCharactersRoundTrip) {
   EXPECT_EQ(ElementValue(*back->GetChildren()[0]), value);
 }
 
-TEST(XmlWrite, Cp932BytesRoundTripExactly) {
+TEST(XmlWrite, TextIsWrittenAsCp932AndReadsBackTheSame) {
   std::string dir = ScratchDir();
-  // ① ㈱ ～ ⅰ(0xFA40) 表 ソ 木, and an element named 木材
-  const std::string text = "\x87\x40\x87\x8d\x81\x60\xfa\x40\x95\x5c\x83\x5c\x96\xd8";
-  const std::string name = "\x96\xd8\x8d\xde";
+  // ① ㍾ ～ ⅰ(0xFA40) 表 ソ 木, and an element named 木材
+  const std::string text = "①㍾～ⅰ表ソ木";
+  const std::string name = "木材";
+  const std::string textBytes = "\x87\x40\x87\x8d\x81\x60\xfa\x40\x95\x5c\x83\x5c\x96\xd8";
+  const std::string nameBytes = "\x96\xd8\x8d\xde";
   ASSERT_TRUE(SaveXMLFile(Parent("root", {Leaf(name, text)}), dir + "/a.sav"));
   EXPECT_EQ(ReadFile(dir + "/a.sav"),
-            kDeclaration + "<root><" + name + ">" + text + "</" + name + "></root>\n");
+            kDeclaration + "<root><" + nameBytes + ">" + textBytes + "</" + nameBytes + "></root>\n");
   auto back = LoadXMLFile(dir + "/a.sav");
   ASSERT_TRUE(back);
   ASSERT_EQ(back->GetChildren().size(), 1u);
@@ -87,8 +89,10 @@ TEST(XmlWrite, UnwritableTreesFailAndLeaveTheExistingFileWhole) {
       {"name with a space", Parent("r", {Leaf("a b", "x")})},
       {"name with a colon", Parent("r", {Leaf("a:b", "x")})},
       {"empty name", Parent("r", {Leaf("", "x")})},
-      {"name that is not CP932", Parent("r", {Leaf("\x81", "x")})},
-      {"text that is not CP932", Parent("r", {Leaf("v", "ok\x81")})},
+      {"name that is not UTF-8", Parent("r", {Leaf("\x81", "x")})},
+      {"text that is not UTF-8", Parent("r", {Leaf("v", "ok\x81")})},
+      {"name CP932 cannot hold", Parent("r", {Leaf("été", "x")})},
+      {"text CP932 cannot hold", Parent("r", {Leaf("v", "村\U0001F600")})},
       {"control character in text", Parent("r", {Leaf("v", "a\x01")})},
       {"bad name deep down", Parent("r", {Leaf("a", "1"), Parent("b", {Leaf("c d", "2")})})},
       {"null child", Parent("r", {nullptr})},
@@ -122,12 +126,14 @@ TEST(XmlWrite, ReplacesAnExistingFileWholeAndFailsCleanlyWhereItCannotWrite) {
 }
 
 TEST(XmlWrite, SurvivesSaveAndLoadTellsWhichTextsComeBack) {
-  EXPECT_TRUE(SurvivesSaveAndLoad("\x96\xd8"));                      // 木
-  EXPECT_TRUE(SurvivesSaveAndLoad("\x87\x40\x81\x60\xfa\x40"));      // ① ～ ⅰ
+  EXPECT_TRUE(SurvivesSaveAndLoad("木"));
+  EXPECT_TRUE(SurvivesSaveAndLoad("①～ⅰ"));
+  // Read from the NEC-chosen IBM code 0xED40, written back as the IBM code 0xFA5C: the same text.
+  EXPECT_TRUE(SurvivesSaveAndLoad("纊"));
   EXPECT_FALSE(SurvivesSaveAndLoad(""));
   EXPECT_FALSE(SurvivesSaveAndLoad("  "));
-  EXPECT_FALSE(SurvivesSaveAndLoad("\x81"));                         // half a character
-  EXPECT_FALSE(SurvivesSaveAndLoad("\xed\x40"));                     // NEC-chosen IBM code: comes back as 0xFA5C
+  EXPECT_FALSE(SurvivesSaveAndLoad("\xe6\x9c"));  // half a character
+  EXPECT_FALSE(SurvivesSaveAndLoad("\U0001F600"));  // no CP932 form
   EXPECT_FALSE(SurvivesSaveAndLoad("a\x02"));
 }
 

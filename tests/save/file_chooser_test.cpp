@@ -184,12 +184,11 @@ TEST_F(Chooser, NamesThatAreNotUtf8AreShownLossilyAndChosenByTheirRealName) {
   FileChooser chooser = OpenFileChooser(ChooserMode::Open, dir + "/old", "");
   ASSERT_EQ(chooser.entries.size(), 2u);
   EXPECT_EQ(chooser.entries[0].shownUtf8, "caf?.sav");
-  EXPECT_EQ(chooser.entries[0].shownCp932, "caf?.sav");
   ChooserPick(&chooser, 0);
   ChooserAccept(&chooser);
   EXPECT_EQ(chooser.path, dir + "/old/" + latin1);
 
-  EXPECT_EQ(LossyCp932("村\xf0\x9f\x98\x80"), "\x91\xba?") << "an emoji has no CP932 form";
+  EXPECT_EQ(Utf8Characters("村\U0001F600a\xff"), (std::vector<std::string>{"村", "\U0001F600", "a", "?"}));
 }
 
 TEST_F(Chooser, ANameTheFileSystemCannotHoldFails) {

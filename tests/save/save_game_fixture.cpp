@@ -2,9 +2,9 @@
 
 #include "state/game_state.h"
 
-const std::string kWoodName = "\x96\xd8";
-const std::string kToolsName = "\x93\xb9\x8b\xef";
-const std::string kHouseName = "\x89\xc6";
+const std::string kWoodName = "木", kWoodBytes = "\x96\xd8";
+const std::string kToolsName = "道具", kToolsBytes = "\x93\xb9\x8b\xef";
+const std::string kHouseName = "家", kHouseBytes = "\x89\xc6";
 
 namespace {
 

@@ -5,9 +5,10 @@
 
 #include <string>
 
-extern const std::string kWoodName;   // 木
-extern const std::string kToolsName;  // 道具
-extern const std::string kHouseName;  // 家
+// The names as the game holds them, and as a save file spells them (Shift-JIS bytes).
+extern const std::string kWoodName, kWoodBytes;    // 木
+extern const std::string kToolsName, kToolsBytes;  // 道具
+extern const std::string kHouseName, kHouseBytes;  // 家
 
 class SmallGame : public testing::Test {
  protected:

@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::string kHouse = "\x89\xc6";  // 家
+const std::string kHouse = "\x89\xc6";  // 家 as a save spells it
 
 std::vector<std::shared_ptr<BuildingType>> Types(std::vector<std::string> names) {
   std::vector<std::shared_ptr<BuildingType>> types;
@@ -34,7 +34,7 @@ struct Read {
   std::string error;
 };
 
-Read ReadBody(const std::string& body, std::vector<std::string> types = {"A", kHouse, "A"},
+Read ReadBody(const std::string& body, std::vector<std::string> types = {"A", "家", "A"},
               std::vector<std::string> resources = {"w", "s"}) {
   std::string path = ScratchDir() + "/game.sav";
   WriteFile(path, "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>" + body);

@@ -29,8 +29,8 @@ TEST_F(SaveWriter, WritesExactlyTheGameWithNoBuildingsElementWhenNoneIsPlaced) {
   std::string error;
   ASSERT_TRUE(WriteSaveFile(path, &error)) << error;
   EXPECT_EQ(ReadFile(path), kDeclaration + "<root><money>-120</money><stage>3</stage><resources>" +
-                                Resource(kWoodName, "12.500000") +
-                                Resource(kToolsName, "100000000000000000000.000000") +
+                                Resource(kWoodBytes, "12.500000") +
+                                Resource(kToolsBytes, "100000000000000000000.000000") +
                                 "</resources></root>\n");
 }
 
@@ -44,7 +44,7 @@ TEST_F(SaveWriter, WritesBuildingsInListOrderWithTheirCurrentPlaceAndFacing) {
   EXPECT_EQ(ReadFile(path),
             kDeclaration + "<root><money>15000</money><stage>0</stage><buildings>"
             "<building><type>farm</type><x>7</x><y>2</y><direction>3</direction></building>"
-            "<building><type>" + kHouseName + "</type><x>3</x><y>9</y><direction>0</direction>"
+            "<building><type>" + kHouseBytes + "</type><x>3</x><y>9</y><direction>0</direction>"
             "</building></buildings></root>\n");
 }
 
@@ -109,7 +109,7 @@ TEST_F(SaveWriter, AFileThatCannotBeLoadedChangesNothingAndSaysWhy) {
   const std::pair<std::string, std::string> files[] = {
       {"not xml at all", ""},
       {kDeclaration + "<root><money>5</money><stage>1</stage><buildings><building><type>farm"
-       "</type><x>1</x></building></buildings><resources>" + Resource(kWoodName, "lots") +
+       "</type><x>1</x></building></buildings><resources>" + Resource(kWoodBytes, "lots") +
        "</resources></root>", "<amount>"},
       {kDeclaration + "<root><money>5</money><stage/></root>", "<stage> has no value"},
   };

@@ -1,0 +1,27 @@
+// The game's fixed texts and the display names of goods and buildings, through GNU gettext.
+// The Japanese text is the message id, so the game speaks Japanese wherever no catalogue
+// translates it. Mark a text with _("…"), or with N_("…") in a static table and _() where used.
+#pragma once
+#include <string>
+
+const char* Translate(const char* msgid) __attribute__((format_arg(1)));
+
+#define _(msgid) Translate(msgid)
+#define N_(msgid) msgid
+
+// The display name of a catalogue name; the name itself when untranslated. The result lives as
+// long as `name` does, and nothing is allocated: it is called for every name drawn in a frame.
+const char* ContentName(const std::string& name);
+
+// The LANGUAGE list gettext should search, from the values of LANGUAGE, LC_ALL, LC_MESSAGES and
+// LANG (each may be null). "" leaves the texts untranslated.
+std::string ChosenLanguages(const char* language, const char* lcAll, const char* lcMessages,
+                            const char* lang);
+
+// Points gettext at `localeDir` and at the language the environment asks for. Calling it again
+// switches the language for every later lookup.
+void SetUpLanguage(const std::string& localeDir);
+
+// The folder holding <language>/LC_MESSAGES/mirutana.mo: beside the executable, one folder up
+// (the tests), under ../share (an install), else the install prefix's locale folder.
+std::string FindLocaleDir();
