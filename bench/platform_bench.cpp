@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "state/texts.h"
 #include "platform/platform.h"
 
 namespace {
@@ -38,7 +37,7 @@ void BM_CachedText(benchmark::State& state) {
   if (!run.ok) return state.SkipWithError("no platform");
   SetFontType(1);
   int white = MakeColor(255, 255, 255);
-  for (auto _ : state) DrawText(10, 10, kTextConfigFailed, white);
+  for (auto _ : state) DrawText(10, 10, "コンフィグファイルの読み込みに失敗しました", white);
 }
 BENCHMARK(BM_CachedText);
 

@@ -1,8 +1,13 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+
+#include "i18n/format.h"
+#include "i18n/translate.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +23,11 @@ bool ReadNumber(const std::string& text, Number* value) {
 bool Fail(std::string* error, const std::string& message) {
   *error = message;
   return false;
+}
+
+std::string WholeNumberNeeded(const char* option, int minimum, const std::string& given) {
+  return Format(_("%s には %d 以上の整数を指定してください ('%s' ではなく)"), option, minimum,
+                given.c_str());
 }
 
 bool HoldsConfig(const fs::path& dir) {
@@ -36,7 +46,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
     const std::string& arg = args[i];
     auto value = [&](std::string* out) {
       if (i + 1 >= args.size()) {
-        *error = arg + " needs a value";
+        *error = Format(_("%s には値が必要です"), arg.c_str());
         return false;
       }
       *out = args[++i];
@@ -55,16 +65,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
       line.mode = CommandLine::Mode::Check;
     } else if (arg == "--data") {
       if (!value(&line.dataDir)) return false;
-      if (line.dataDir.empty()) return Fail(error, "--data needs a folder");
+      if (line.dataDir.empty())
+        return Fail(error, Format(_("%s にはフォルダが必要です"), "--data"));
     } else if (arg == "--save-dir") {
       if (!value(&line.saveDir)) return false;
-      if (line.saveDir.empty()) return Fail(error, "--save-dir needs a folder");
+      if (line.saveDir.empty())
+        return Fail(error, Format(_("%s にはフォルダが必要です"), "--save-dir"));
       playOnly.push_back(arg);
     } else if (arg == "--seed") {
       std::uint64_t seed = 0;
       if (!value(&text)) return false;
-      if (!ReadNumber(text, &seed))
-        return Fail(error, "--seed needs a whole number from 0 up, not '" + text + "'");
+      if (!ReadNumber(text, &seed)) return Fail(error, WholeNumberNeeded("--seed", 0, text));
       line.seed = seed;
       playOnly.push_back(arg);
     } else if (arg == "--headless") {
@@ -73,7 +84,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
     } else if (arg == "--frames") {
       if (!value(&text)) return false;
       if (!ReadNumber(text, &line.frames) || line.frames < 1)
-        return Fail(error, "--frames needs a whole number from 1 up, not '" + text + "'");
+        return Fail(error, WholeNumberNeeded("--frames", 1, text));
       playOnly.push_back(arg);
     } else if (arg == "--script") {
       if (!value(&line.scriptPath)) return false;
@@ -83,45 +94,87 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
       playOnly.push_back(arg);
     } else if (arg == "--format") {
       if (!value(&text)) return false;
-      if (text != "json") return Fail(error, "--format takes only 'json', not '" + text + "'");
+      if (text != "json")
+        return Fail(error, Format(_("%s に指定できるのは '%s' だけです ('%s' ではなく)"), "--format",
+                                  "json", text.c_str()));
       line.json = true;
       formatGiven = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      *error = "unknown option " + arg + " (see --help)";
-      return false;
+      return Fail(error, Format(_("%s は知らないオプションです (%s を参照してください)"),
+                                arg.c_str(), "--help"));
     } else {
       line.saves.push_back(arg);
     }
   }
   if (line.mode == CommandLine::Mode::Check) {
-    if (!playOnly.empty()) return Fail(error, playOnly.front() + " cannot be used with --check");
+    if (!playOnly.empty())
+      return Fail(error, Format(_("%s は %s と一緒に使えません"), playOnly.front().c_str(),
+                                "--check"));
   } else {
-    if (formatGiven) return Fail(error, "--format can only be used with --check");
-    if (line.saves.size() > 1) return Fail(error, "only one save file can be loaded at start");
+    if (formatGiven)
+      return Fail(error, Format(_("%s は %s と一緒にしか使えません"), "--format", "--check"));
+    if (line.saves.size() > 1)
+      return Fail(error, _("起動時に読み込めるセーブファイルは一つだけです"));
     // Headless runs have no window to close: something must end them.
     if (line.headless && line.frames == 0 && line.scriptPath.empty())
-      return Fail(error, "--headless needs --frames N or --script FILE");
+      return Fail(error, Format(_("%s には %s か %s が必要です"), "--headless", "--frames N",
+                                "--script FILE"));
   }
   *result = line;
   return true;
 }
 
 std::string UsageText() {
-  return "usage: mirutana [--data DIR] [--save-dir DIR] [--seed N] [--headless] [--frames N]\n"
-         "                [--script FILE] [--screenshot FILE] [SAVE.sav]\n"
-         "       mirutana --check [--data DIR] [--format json] [SAVE.sav ...]\n"
-         "       mirutana --help | --version\n"
-         "\n"
-         "  --data DIR         read config.txt, resource.xml, building.xml and img/ from DIR\n"
-         "  --save-dir DIR     folder for save files\n"
-         "  --seed N           seed the game's random numbers (default: from the clock)\n"
-         "  --headless         draw into memory, no window; the clock runs as fast as it can\n"
-         "  --frames N         end after N frames\n"
-         "  --script FILE      scripted input, one event a line (F mouse X Y BUTTONS,\n"
-         "                     F text TEXT, F key NAME)\n"
-         "  --screenshot FILE  write the last frame as PNG when the program ends\n"
-         "  --check            check the content (and saves) and report problems\n"
-         "  --format json      --check reports as JSON\n";
+  // Only the prose is translated; the synopsis and the option column line up after the
+  // translated label whatever its width.
+  const std::string label = _("使い方:");
+  const std::string indent(TerminalColumns(label) + 1, ' ');
+  std::string text =
+      label + " mirutana [--data DIR] [--save-dir DIR] [--seed N] [--headless] [--frames N]\n" +
+      indent + "         [--script FILE] [--screenshot FILE] [SAVE.sav]\n" +
+      indent + "mirutana --check [--data DIR] [--format json] [SAVE.sav ...]\n" +
+      indent + "mirutana --help | --version\n\n";
+  const std::pair<const char*, std::string> options[] = {
+      {"--data DIR", Format(_("%s にある %s、%s、%s、%s を読む"), "DIR", "config.txt",
+                            "resource.xml", "building.xml", "img/")},
+      {"--save-dir DIR", _("セーブファイルを置くフォルダ")},
+      {"--seed N", _("ゲームの乱数の種 (既定: 時計から)")},
+      {"--headless", _("ウィンドウを開かずメモリーに描く。時計はできるだけ速く進む")},
+      {"--frames N", Format(_("%s フレームで終了する"), "N")},
+      {"--script FILE", Format(_("入力スクリプト。1 行に 1 イベント (%s、\n%s、%s)"),
+                               "F mouse X Y BUTTONS", "F text TEXT", "F key NAME")},
+      {"--screenshot FILE", _("終了時に最後のフレームを PNG で書き出す")},
+      {"--check", _("コンテンツ (とセーブ) を検査して問題を報告する")},
+      {"--format json", Format(_("%s の報告を JSON で出す"), "--check")},
+  };
+  int nameColumns = 0;
+  for (const auto& [name, meaning] : options)
+    nameColumns = std::max(nameColumns, TerminalColumns(name));
+  const std::string meaningIndent(2 + nameColumns + 2, ' ');
+  for (const auto& [name, meaning] : options) {
+    text += "  " + std::string(name) + std::string(nameColumns + 2 - TerminalColumns(name), ' ');
+    // A meaning of several lines keeps to its column.
+    for (char c : meaning) text += c == '\n' ? "\n" + meaningIndent : std::string(1, c);
+    text += '\n';
+  }
+  return text;
+}
+
+int TerminalColumns(const std::string& utf8) {
+  int width = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    unsigned char lead = utf8[i];
+    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x20000;
+    width += wide ? 2 : 1;
+    i += length;
+  }
+  return width;
 }
 
 std::string DefaultDataDir() {

@@ -25,7 +25,12 @@ struct CommandLine {
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
                       std::string* error);
 
+// The --help text in the language of the environment.
 std::string UsageText();
+
+// Columns a UTF-8 text takes in a terminal: East Asian wide characters take two. The usage and
+// the --check tables line up by it, whatever the language.
+int TerminalColumns(const std::string& utf8);
 
 // The folder of the game's content when --data is not given: the current folder when it holds
 // config.txt, else content/ beside the executable (or one folder up, for a build folder), else

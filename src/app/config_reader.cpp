@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/cp932.h"
 #include "state/game_state.h"
 
@@ -72,10 +74,10 @@ std::vector<int> ReadConfig(const std::string& path) {
 }
 
 std::string ConfigProblem(const std::vector<int>& values) {
-  if (values.size() != kKeyCount) return "config.txt could not be read";
+  if (values.size() != kKeyCount) return _("config.txt を読めません");
   auto tooSmall = [&](int index, int minimum) {
-    return "config.txt: " + std::string(kKeys[index]) + " must be at least " +
-           std::to_string(minimum) + " (it is " + std::to_string(values[index]) + ")";
+    return Format(_("config.txt: %s は %d 以上にしてください (いまは %d)"), kKeys[index], minimum,
+                  values[index]);
   };
   if (values[kChipWidth] <= 0) return tooSmall(kChipWidth, 1);
   if (values[kChipLength] <= 0) return tooSmall(kChipLength, 1);

@@ -10,12 +10,15 @@
 #include <iostream>
 #include <memory>
 
+#include "app/command_line.h"
 #include "app/config_reader.h"
 #include "state/game_state.h"
 #include "data/building_loader.h"
 #include "data/catalogue_lint.h"
 #include "data/resource_loader.h"
 #include "data/xml_file.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 #include "save/save_reader.h"
 
@@ -72,18 +75,18 @@ void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& co
   for (const char* name : {"Chip.png", "side.png", "resourceback.png", "infochip.png", "money.png",
                            "rotate.png", "numchip.png", "permevolve.png", "erase.png"}) {
     int width = 0, height = 0;
-    if (!DecodeImageFile(dataDir + "/img/" + name, &width, &height)) {
-      problems.push_back(std::string("img/") + name + " does not load");
+    const std::string file = std::string("img/") + name;
+    if (!DecodeImageFile(dataDir + "/" + file, &width, &height)) {
+      problems.push_back(Format(_("%s を読み込めません"), file.c_str()));
       continue;
     }
     if (std::string(name) == "Chip.png" && ConfigProblem(config).empty()) {
       long long needWidth = 1LL * config[kChipVariety] * config[kChipWidth];
       long long needHeight = 1LL * config[kChipHeight] + config[kChipLength];
       if (width < needWidth || height < needHeight)
-        problems.push_back("img/Chip.png is " + std::to_string(width) + "x" +
-                           std::to_string(height) + ", smaller than the " +
-                           std::to_string(needWidth) + "x" + std::to_string(needHeight) +
-                           " that config.txt asks for");
+        problems.push_back(Format(_("%s は %dx%d で、%lldx%lld (%s の指定) より小さいです"),
+                                  file.c_str(), width, height, needWidth, needHeight,
+                                  "config.txt"));
     }
   }
 }
@@ -93,7 +96,7 @@ std::shared_ptr<XMLNodes> CatalogueTree(const std::string& dataDir, const char* 
                                         std::vector<std::string>& problems) {
   std::string why;
   auto root = LoadXMLFile(dataDir + "/" + file, &why);
-  if (!root) problems.push_back(std::string(file) + ": cannot be read: " + why);
+  if (!root) problems.push_back(Format(_("%s: 読めません: %s"), file, why.c_str()));
   return root;
 }
 
@@ -102,7 +105,7 @@ CheckResult Check(const CheckOptions& options) {
   const std::string& dir = options.dataDir;
   r.config = ReadConfig(dir + "/config.txt");
   if (r.config.empty())
-    r.problems.push_back("config.txt: cannot be read");
+    r.problems.push_back(Format(_("%s: 読めません"), "config.txt"));
   else if (std::string problem = ConfigProblem(r.config); !problem.empty())
     r.problems.push_back(problem);
   CheckInterfaceImages(dir, r.config, r.problems);
@@ -125,7 +128,8 @@ CheckResult Check(const CheckOptions& options) {
     CheckedSave save;
     save.file = file;
     save.ok = ReadSaveFile(file, r.buildings, r.resources, &save.data, &save.error);
-    if (!save.ok) r.problems.push_back(file + ": cannot be loaded: " + save.error);
+    if (!save.ok)
+      r.problems.push_back(Format(_("%s: 読み込めません: %s"), file.c_str(), save.error.c_str()));
     r.saves.push_back(std::move(save));
   }
   return r;
@@ -133,26 +137,8 @@ CheckResult Check(const CheckOptions& options) {
 
 // ---- Text output ----
 
-// Columns a UTF-8 text takes in a terminal: East Asian wide characters take two.
-int DisplayWidth(const std::string& utf8) {
-  int width = 0;
-  for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char lead = utf8[i];
-    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
-    bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
-                (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
-                (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
-                (c >= 0xFFE0 && c <= 0xFFE6) || c >= 0x20000;
-    width += wide ? 2 : 1;
-    i += length;
-  }
-  return width;
-}
-
 std::string Pad(const std::string& utf8, int width) {
-  return utf8 + std::string(std::max(0, width - DisplayWidth(utf8)), ' ');
+  return utf8 + std::string(std::max(0, width - TerminalColumns(utf8)), ' ');
 }
 
 std::string Number(double value) {
@@ -172,7 +158,7 @@ void PrintTable(const std::vector<std::vector<std::string>>& rows, std::ostream&
   for (const auto& row : rows)
     for (std::size_t c = 0; c < row.size(); ++c) {
       if (widths.size() <= c) widths.push_back(0);
-      widths[c] = std::max(widths[c], DisplayWidth(row[c]));
+      widths[c] = std::max(widths[c], TerminalColumns(row[c]));
     }
   for (const auto& row : rows) {
     std::string line = " ";
@@ -182,8 +168,12 @@ void PrintTable(const std::vector<std::vector<std::string>>& rows, std::ostream&
   }
 }
 
+// ○ and ×, as Japanese tables write yes and no; the words はい and いいえ are the file dialog's
+// buttons, whose English is capitalised.
+const char* YesNo(bool yes) { return yes ? _("○") : _("×"); }
+
 void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& out) {
-  out << "Content folder: " << options.dataDir << '\n';
+  out << Format(_("コンテンツのフォルダ: %s"), options.dataDir.c_str()) << '\n';
   if (r.config.size() == 6) {
     const char* keys[] = {"Chip_Height", "Chip_Width", "Chip_Length", "Chip_Variety",
                           "Height_Mountain", "Info_Variety"};
@@ -191,16 +181,17 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
     for (int i = 0; i < 6; ++i) out << ' ' << keys[i] << '=' << r.config[i];
     out << '\n';
   }
-  out << "\nResources (" << r.resources.size() << ")\n";
-  std::vector<std::vector<std::string>> rows = {{"#", "name", "price", "image"}};
+  out << '\n' << Format(_("資源 (%zu)"), r.resources.size()) << '\n';
+  std::vector<std::vector<std::string>> rows = {{"#", _("名前"), _("価格"), _("画像")}};
   for (std::size_t i = 0; i < r.resources.size(); ++i)
     rows.push_back({std::to_string(i), r.resources[i]->name,
-                    std::to_string(r.resources[i]->price), r.resources[i]->img != -1 ? "yes" : "MISSING"});
+                    std::to_string(r.resources[i]->price),
+                    r.resources[i]->img != -1 ? _("あり") : _("欠落")});
   PrintTable(rows, out);
 
-  out << "\nBuildings (" << r.buildings.size() << ")\n";
-  rows = {{"#", "name", "size", "build", "home", "stage", "cost", "income", "evolve", "needs",
-           "per tick", "requires"}};
+  out << '\n' << Format(_("建物 (%zu)"), r.buildings.size()) << '\n';
+  rows = {{"#", _("名前"), _("大きさ"), _("建設可"), _("住居"), _("段階"), _("建設費"), _("収入"),
+           _("進化先"), _("資材"), _("毎期の増減"), _("必需品")}};
   for (std::size_t i = 0; i < r.buildings.size(); ++i) {
     const BuildingType& b = *r.buildings[i];
     std::string needs, perTick, required;
@@ -213,7 +204,7 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
     std::string evolve = b.evolve >= 0 && b.evolve < static_cast<int>(r.buildings.size())
                              ? r.buildings[b.evolve]->name : "-";
     rows.push_back({std::to_string(i), b.name, std::to_string(b.x) + "x" + std::to_string(b.y),
-                    b.buildable ? "yes" : "no", b.residence ? "yes" : "no", std::to_string(b.stage),
+                    YesNo(b.buildable), YesNo(b.residence), std::to_string(b.stage),
                     std::to_string(b.buildMoney), std::to_string(b.incomeMoney), evolve,
                     needs.empty() ? "-" : needs, perTick.empty() ? "-" : perTick,
                     required.empty() ? "-" : required});
@@ -221,26 +212,30 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
   PrintTable(rows, out);
 
   for (const auto& save : r.saves) {
-    out << "\nSave " << save.file << ": ";
+    out << '\n';
     if (!save.ok) {
-      out << "cannot be loaded: " << save.error << '\n';
+      out << Format(_("セーブ %s: 読み込めません: %s"), save.file.c_str(), save.error.c_str()) << '\n';
       continue;
     }
-    out << "money " << save.data.money << ", stage " << save.data.stage << ", "
-        << save.data.buildings.size() << " buildings\n";
+    out << Format(_("セーブ %s: お金 %d、段階 %d、建物 %zu 棟"), save.file.c_str(), save.data.money,
+                  save.data.stage, save.data.buildings.size())
+        << '\n';
     for (const auto& b : save.data.buildings)
-      out << "    " << r.buildings[b.type]->name << " at (" << b.x << ", " << b.y
-          << ") facing " << b.direction << '\n';
+      out << "    "
+          << Format(_("%s (%d, %d) 向き %d"), r.buildings[b.type]->name.c_str(), b.x, b.y,
+                    b.direction)
+          << '\n';
     out << "   ";
     for (std::size_t i = 0; i < save.data.amounts.size(); ++i)
       out << ' ' << ResourceName(r, static_cast<int>(i)) << ' ' << Number(save.data.amounts[i]);
     out << '\n';
   }
 
+  out << '\n';
   if (r.problems.empty()) {
-    out << "\nNo problems found.\n";
+    out << _("問題は見つかりませんでした。") << '\n';
   } else {
-    out << "\nProblems (" << r.problems.size() << "):\n";
+    out << Format(_("問題 (%zu):"), r.problems.size()) << '\n';
     for (const auto& p : r.problems) out << "  - " << p << '\n';
   }
 }
@@ -335,7 +330,8 @@ int RunContentCheck(const CheckOptions& options, std::ostream& out) {
   bool readable = std::filesystem::is_directory(options.dataDir, ec);
   if (readable) std::filesystem::directory_iterator(options.dataDir, ec);
   if (!readable || ec) {
-    std::cerr << "mirutana --check: cannot read the content folder " << options.dataDir << '\n';
+    std::cerr << "mirutana --check: "
+              << Format(_("コンテンツのフォルダ %s を読めません"), options.dataDir.c_str()) << '\n';
     return 2;
   }
   CheckResult result = Check(options);

@@ -11,6 +11,8 @@
 #include "state/game_state.h"
 #include "app/run_settings.h"
 #include "app/scene_loop.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 #include "platform/random.h"
 #include "platform/script_parser.h"
@@ -37,6 +39,8 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
+  // First, so that even a bad command line is answered in the player's language.
+  SetUpLanguage(FindLocaleDir());
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   CommandLine line;
   std::string error;
@@ -53,7 +57,7 @@ int RunProgram(int argc, char** argv) {
   if (!line.dataDir.empty()) {
     std::error_code failed;
     if (!std::filesystem::is_directory(line.dataDir, failed))
-      return UsageError("--data: no such folder: " + line.dataDir);
+      return UsageError(Format(_("%s: フォルダ %s がありません"), "--data", line.dataDir.c_str()));
     g_dataDir = line.dataDir;
   } else {
     g_dataDir = DefaultDataDir();
@@ -78,7 +82,7 @@ int RunProgram(int argc, char** argv) {
   if (!line.scriptPath.empty()) {
     std::string contents;
     if (!ReadWholeFile(line.scriptPath, &contents))
-      return UsageError("--script: cannot read " + line.scriptPath);
+      return UsageError(Format(_("%s: %s を読めません"), "--script", line.scriptPath.c_str()));
     ScriptParseResult script = ParseScript(contents);
     if (!script.ok) return UsageError(line.scriptPath + ": " + script.error);
     options.script = std::move(script.events);

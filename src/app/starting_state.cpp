@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "state/game_state.h"
-#include "state/texts.h"
+#include "state/goods_names.h"
 
 namespace {
 
@@ -13,9 +13,9 @@ struct StartingStock {
   double amount;
 };
 constexpr StartingStock kStartingStocks[] = {
-    {kTextTools, 30.0},
-    {kTextWood, 50.0},
-    {kTextFood, 20.0},
+    {kGoodTools, 30.0},
+    {kGoodWood, 50.0},
+    {kGoodFood, 20.0},
 };
 
 }  // namespace

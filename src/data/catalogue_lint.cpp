@@ -5,23 +5,53 @@
 #include "data/building_loader.h"
 #include "data/catalogue_images.h"
 #include "data/xml_file.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 
 namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// The messages that name the kind of definition, one set per catalogue: the kind is a word of
+// the sentence, and English also puts it in the plural.
+struct KindTexts {
+  const char* definition;  // a definition by its index
+  const char* nameless;    // a definition that is a comment or text, so it has no name
+  const char* sharedName;  // a name that several definitions use
+};
+
+const KindTexts kResourceTexts{
+    N_("資源 %zu"),
+    N_("%s は%sです。ゲームはこれを名前のない資源として読みます"),
+    N_("名前 %s が資源 %s で重複しています"),
+};
+const KindTexts kBuildingTexts{
+    N_("建物 %zu"),
+    N_("%s は%sです。ゲームはこれを名前のない建物として読みます"),
+    N_("名前 %s が建物 %s で重複しています"),
+};
+
 // Collects problems about one catalogue file.
 struct Lint {
   std::string file;  // "resource.xml"
-  std::string kind;  // "resource"
+  const KindTexts& texts;
   MeasureImageFile measure;
   std::vector<std::string> problems;
 
   std::string Where(std::size_t index, const std::string& name) const {
-    return file + ": " + kind + " " + std::to_string(index) + (name.empty() ? "" : " " + Quoted(name));
+    return file + ": " + Format(_(texts.definition), index) +
+           (name.empty() ? "" : " " + Quoted(name));
   }
   void Add(const std::string& text) { problems.push_back(text); }
 };
+
+// What a node that is not an element is, in words: "#comment" is a comment.
+std::string NodeKind(const std::string& nodeName) {
+  if (nodeName == "#comment") return _("コメント");
+  if (nodeName == "#text") return _("テキスト");
+  if (nodeName == "#cdata-section") return _("CDATA セクション");
+  return nodeName.substr(1);
+}
 
 // The name a definition gets (last "name" key wins).
 std::string DefinitionName(const XMLNodes& definition) {
@@ -38,18 +68,19 @@ bool IsElement(const XMLNodes& node) {
 void CheckNoContent(Lint& lint, const std::string& where, const XMLNodes& parent) {
   for (const auto& key : parent.Children())
     if (IsElement(*key) && !HasElementValue(*key))
-      lint.Add(where + ": <" + key->Name() + "> has no content");
+      lint.Add(where + ": " + Format(_("<%s> に中身がありません"), key->Name().c_str()));
 }
 
 void CheckImage(Lint& lint, const std::string& where, const std::string& dataDir,
                 const std::string& name, bool strip) {
   const std::string path = CatalogueImagePath(dataDir, name);
+  const std::string shown = "img/" + name;
   int width = 0, height = 0;
   if (!lint.measure(path, &width, &height)) {
-    lint.Add(where + ": image img/" + name + " does not load");
+    lint.Add(where + ": " + Format(_("画像 %s を読み込めません"), shown.c_str()));
   } else if (strip && width % 4 != 0) {
-    lint.Add(where + ": image strip img/" + name + " is " +
-             std::to_string(width) + " pixels wide, not a multiple of four");
+    lint.Add(where + ": " + Format(_("画像の帯 %s の幅は %d ピクセルで、4 の倍数ではありません"),
+                                   shown.c_str(), width));
   }
 }
 
@@ -59,22 +90,23 @@ void CheckNames(Lint& lint, const std::vector<std::shared_ptr<XMLNodes>>& defini
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     const XMLNodes& d = *definitions[i];
     if (!IsElement(d)) {
-      lint.Add(lint.Where(i, "") + " is a " + d.Name().substr(1) + ", which the game reads as a " +
-               lint.kind + " without a name");
+      lint.Add(Format(_(lint.texts.nameless), lint.Where(i, "").c_str(),
+                      NodeKind(d.Name()).c_str()));
       continue;
     }
     std::string name = DefinitionName(d);
     users[name].push_back(i);
     if (name.empty())
-      lint.Add(lint.Where(i, "") + " has no name, so a save that holds it cannot be written");
+      lint.Add(Format(_("%s には名前がないため、これを含むセーブを書き出せません"),
+                      lint.Where(i, "").c_str()));
     else if (!SurvivesSaveAndLoad(name))
-      lint.Add(lint.Where(i, name) + ": the name would not come back from a save");
+      lint.Add(lint.Where(i, name) + ": " + _("この名前はセーブから元どおりに戻りません"));
   }
   for (const auto& [name, list] : users) {
     if (list.size() < 2 || name.empty()) continue;
     std::string indices;
     for (std::size_t i : list) indices += (indices.empty() ? "" : ", ") + std::to_string(i);
-    lint.Add(lint.file + ": the name " + Quoted(name) + " is used by " + lint.kind + "s " + indices);
+    lint.Add(lint.file + ": " + Format(_(lint.texts.sharedName), Quoted(name).c_str(), indices.c_str()));
   }
 }
 
@@ -82,7 +114,7 @@ void CheckNames(Lint& lint, const std::vector<std::shared_ptr<XMLNodes>>& defini
 
 std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::string& dataDir,
                                                MeasureImageFile measure) {
-  Lint lint{"resource.xml", "resource", measure, {}};
+  Lint lint{"resource.xml", kResourceTexts, measure, {}};
   const auto& definitions = root.Children();
   CheckNames(lint, definitions);
   for (std::size_t i = 0; i < definitions.size(); ++i) {
@@ -100,12 +132,12 @@ std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::
 std::vector<std::string> LintBuildingCatalogue(
     const XMLNodes& root, const std::string& dataDir, MeasureImageFile measure,
     const std::vector<std::shared_ptr<ResourceType>>& resources, bool resolveNames) {
-  Lint lint{"building.xml", "building", measure, {}};
+  Lint lint{"building.xml", kBuildingTexts, measure, {}};
   const auto& definitions = root.Children();
   CheckNames(lint, definitions);
   auto checkResource = [&](const std::string& where, const std::string& name) {
     if (resolveNames && FindResourceIndex(resources, name) < 0)
-      lint.Add(where + ": resource name " + Quoted(name) + " matches no resource");
+      lint.Add(where + ": " + Format(_("資源の名前 %s に当たる資源がありません"), Quoted(name).c_str()));
   };
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     const XMLNodes& d = *definitions[i];
@@ -128,10 +160,11 @@ std::vector<std::string> LintBuildingCatalogue(
           if (IsElement(*definitions[j]) && DefinitionName(*definitions[j]) == value)
             (j < i ? earlier : j == i ? self : later) = true;
         if (!earlier)
-          lint.Add(where + ": evolve " + Quoted(value) +
-                   (later  ? " names a building defined later; a successor must come first"
-                    : self ? " names the building itself"
-                           : " names no building"));
+          lint.Add(where + ": " +
+                   Format(later  ? _("%s %s は後に定義された建物です。進化先はそれより前に定義してください")
+                          : self ? _("%s %s は建物自身です")
+                                 : _("%s %s に当たる建物がありません"),
+                          "evolve", Quoted(value).c_str()));
       }
     }
   }

@@ -1,6 +1,6 @@
 // Finds what a content author must fix in the two catalogues, by walking their XML trees beside
-// the loaders (which stay silent, as the game needs). Messages are UTF-8, one per problem,
-// starting with the file name.
+// the loaders (which stay silent, as the game needs). Messages are UTF-8 in the player's
+// language, one per problem, starting with the file name.
 #pragma once
 #include <memory>
 #include <string>

@@ -12,6 +12,8 @@
 #include <sstream>
 
 #include "data/xml_file.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/cp932.h"
 
 namespace {
@@ -63,7 +65,7 @@ std::string ElementName(const xmlNode* node) {
 bool Gather(xmlNode* first, std::vector<Pending>& out, ReadState& state) {
   for (xmlNode* node = first; node; node = node->next) {
     if (++state.nodes > kMaxCopiedNodes) {
-      state.error = "too many nodes";
+      state.error = _("ノードが多すぎます");
       return false;
     }
     switch (node->type) {
@@ -96,7 +98,7 @@ bool Gather(xmlNode* first, std::vector<Pending>& out, ReadState& state) {
     }
     if (!out.empty()) state.textBytes += out.back().text.size();
     if (state.textBytes > kMaxCopiedTextBytes) {
-      state.error = "too much text";
+      state.error = _("文字が多すぎます");
       return false;
     }
   }
@@ -108,8 +110,8 @@ bool CopyChildren(xmlNode* parent, XMLNodes& into, ReadState& state);
 std::shared_ptr<XMLNodes> Convert(const Pending& item, ReadState& state) {
   const bool nameFits = Utf8ToCp932(item.name).has_value();
   if (!nameFits || !Utf8ToCp932(item.text)) {
-    state.error = "a character Shift-JIS (CP932) cannot hold, in " +
-                  (nameFits ? "a " + item.name + " node" : "the name " + item.name);
+    state.error = nameFits ? Format(_("%s ノードに Shift-JIS (CP932) で表せない文字があります"), item.name.c_str())
+                           : Format(_("名前 %s に Shift-JIS (CP932) で表せない文字があります"), item.name.c_str());
     return nullptr;
   }
   auto node = std::make_shared<XMLNodes>(item.name, item.text);
@@ -147,10 +149,10 @@ void Silent(void*, const char*, ...) {}
 
 std::string LastErrorText(xmlParserCtxt* context) {
   const xmlError* e = xmlCtxtGetLastError(context);
-  if (!e || !e->message) return "not well-formed XML";
+  if (!e || !e->message) return _("XML の形が正しくありません");
   std::string message = e->message;
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-  return "line " + std::to_string(e->line) + ": " + message;
+  return Format(_("%d 行目: %s"), e->line, message.c_str());
 }
 
 }  // namespace
@@ -162,28 +164,28 @@ std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* erro
 
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    why = "cannot open the file";
+    why = _("ファイルを開けません");
     return nullptr;
   }
   std::ostringstream all;
   all << in.rdbuf();
   std::string bytes = all.str();
   if (in.bad()) {
-    why = "cannot read the file";
+    why = _("ファイルを読めません");
     return nullptr;
   }
   if (bytes.empty()) {
-    why = "the file is empty";
+    why = _("ファイルが空です");
     return nullptr;
   }
   if (bytes.size() > kMaxFileBytes) {
-    why = "the file is too large";
+    why = _("ファイルが大きすぎます");
     return nullptr;
   }
 
   xmlParserCtxt* context = xmlNewParserCtxt();
   if (!context) {
-    why = "out of memory";
+    why = _("メモリが足りません");
     return nullptr;
   }
   // No XML_PARSE_NOENT, DTDLOAD or HUGE: external entities stay unresolved and libxml2's
@@ -205,7 +207,7 @@ std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* erro
   std::shared_ptr<XMLNodes> root;
   xmlNode* element = xmlDocGetRootElement(doc);
   if (!element) {
-    why = "no root element";
+    why = _("ルート要素がありません");
   } else {
     ReadState state;
     root = Convert({ElementName(element), "", element}, state);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 // glibc caches every lookup; bumping this counter makes it forget them after a language switch.
 extern "C" int _nl_msg_cat_cntr;
@@ -66,11 +67,15 @@ std::string FindLocaleDir() {
   std::error_code error;
   fs::path exeDir = fs::read_symlink("/proc/self/exe", error).parent_path();
   if (!error) {
-    for (const char* relative : {"locale", "../locale", "../share/locale"}) {
-      fs::path dir = exeDir / relative;
-      if (fs::exists(dir / "en/LC_MESSAGES/mirutana.mo", error))
-        return dir.lexically_normal().string();
+    // The build tree keeps them in build/locale, above the game, its tests and its tools.
+    std::vector<fs::path> candidates;
+    for (fs::path dir = exeDir; candidates.size() < 4; dir = dir.parent_path()) {
+      candidates.push_back(dir / "locale");
+      if (dir == dir.parent_path()) break;
     }
+    candidates.push_back(exeDir / "../share/locale");  // an install
+    for (const fs::path& dir : candidates)
+      if (fs::exists(dir / "en/LC_MESSAGES/mirutana.mo", error)) return dir.lexically_normal().string();
   }
   return MIRUTANA_INSTALL_LOCALE_DIR;
 }

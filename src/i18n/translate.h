@@ -22,6 +22,7 @@ std::string ChosenLanguages(const char* language, const char* lcAll, const char*
 // switches the language for every later lookup.
 void SetUpLanguage(const std::string& localeDir);
 
-// The folder holding <language>/LC_MESSAGES/mirutana.mo: beside the executable, one folder up
-// (the tests), under ../share (an install), else the install prefix's locale folder.
+// The folder holding <language>/LC_MESSAGES/mirutana.mo: a "locale" folder beside the executable
+// or up to three folders above it (the build tree), under ../share (an install), else the
+// install prefix's locale folder.
 std::string FindLocaleDir();

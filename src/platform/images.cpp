@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -34,7 +36,7 @@ SDL_Texture* LoadTexture(const std::string& path, int* width, int* height) {
   *height = surface->h;
   SDL_FreeSurface(surface);
   if (!texture) {
-    std::fprintf(stderr, "mirutana: cannot keep image %s: %s\n", path.c_str(), SDL_GetError());
+    ReportProblem(Format(_("画像 %s を保持できません: %s"), path.c_str(), SDL_GetError()));
     return nullptr;
   }
   g_textures.push_back(texture);

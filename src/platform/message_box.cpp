@@ -6,6 +6,11 @@
 
 #include "platform/platform_internal.h"
 
+void ReportProblem(const std::string& message) {
+  std::fprintf(stderr, "mirutana: %s\n", message.c_str());
+  std::fflush(stderr);
+}
+
 void ShowMessageBox(const std::string& text, const std::string& caption) {
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
   std::fflush(stderr);

@@ -4,6 +4,7 @@
 // Texts are UTF-8; file paths are native (UTF-8) paths.
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr int kScreenWidth = 640;
@@ -49,10 +50,10 @@ void SetBlendMode(int mode, int param);              // (1, 128): half-transpare
 void DrawBox(int x1, int y1, int x2, int y2, int color, bool fill);
 
 // Text: UTF-8 at 16 px from a Japanese font; unchanged text is not rasterised again.
-void DrawText(int x, int y, const std::string& utf8, int color, int edgeColor = 0);
+void DrawText(int x, int y, std::string_view utf8, int color, int edgeColor = 0);
 void DrawFormattedText(int x, int y, int color, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
-int TextWidth(const std::string& utf8);              // pixels, 0 before InitPlatform
+int TextWidth(std::string_view utf8);                // pixels, 0 before InitPlatform
 
 // Images: positive handles; 0 and -1 never name an image and draw or measure as nothing (0 x 0).
 int LoadImage(const std::string& path);
@@ -92,3 +93,13 @@ bool ScreenshotFailed();
 // before InitPlatform. The number of texts held rendered in the text cache.
 bool ReadPixel(int x, int y, int* rgb);
 int TextCacheSize();
+
+// Tests: where texts land. While recording, every drawn text is kept with its frame (the
+// presented frames before it) and the box it covers; TakeDrawnTexts hands them over.
+struct DrawnText {
+  int frame = 0;
+  int left = 0, top = 0, right = 0, bottom = 0;  // exclusive right and bottom
+  std::string text;
+};
+void RecordDrawnTexts(bool on);
+std::vector<DrawnText> TakeDrawnTexts();

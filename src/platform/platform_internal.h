@@ -33,6 +33,9 @@ extern PlatformState g_platform;
 
 SDL_Color ColorFromInt(int color, std::uint8_t alpha = 255);
 
+// A problem of the platform, on stderr as "mirutana: <message>" (message_box.cpp).
+void ReportProblem(const std::string& message);
+
 // Per-file start and stop hooks, called by InitPlatform / EndPlatform / FlipScreen.
 bool StartText();                        // text.cpp: opens the Japanese font; false with a message
 void StopText();

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -21,8 +23,7 @@ bool ReadBackBuffer(SDL_Surface* into) {
 
 bool WritePng(SDL_Surface* frame, const std::string& path) {
   if (IMG_SavePNG(frame, path.c_str()) == 0) return true;
-  std::fprintf(stderr, "mirutana: cannot write the screenshot %s: %s\n", path.c_str(),
-               SDL_GetError());
+  ReportProblem(Format(_("スクリーンショット %s を書き出せません: %s"), path.c_str(), SDL_GetError()));
   return false;
 }
 
@@ -41,7 +42,7 @@ void WriteRequestedScreenshot() {
     written = WritePng(g_platform.lastPresented, path);
   } else {
     // No frame was presented: the picture is whatever the back buffer holds (black at start).
-    std::fprintf(stderr, "mirutana: no frame was presented; the screenshot shows the back buffer\n");
+    ReportProblem(_("画面が一度も表示されませんでした。スクリーンショットには描きかけの画面を書き出します"));
     written = SaveScreenshot(path);
   }
   g_platform.screenshotFailed = !written;

@@ -5,6 +5,9 @@
 #include <climits>
 #include <string_view>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 11> kKeyNames = {
@@ -75,7 +78,7 @@ bool ParseLine(std::string_view line, ScriptEvent* event, std::string* why) {
   std::string_view rest = line;
   std::string_view frameWord = NextWord(rest);
   if (!ParseInt(frameWord, &event->frame) || event->frame < 1) {
-    *why = "the frame must be a positive whole number, not '" + std::string(frameWord) + "'";
+    *why = Format(_("フレームは 1 以上の整数で書いてください ('%s' ではなく)"), std::string(frameWord).c_str());
     return false;
   }
   std::string_view kind = NextWord(rest);
@@ -86,24 +89,24 @@ bool ParseLine(std::string_view line, ScriptEvent* event, std::string* why) {
     for (int i = 0; i < 3; ++i) {
       std::string_view word = NextWord(rest);
       if (!ParseInt(word, fields[i])) {
-        *why = std::string("mouse needs X Y BUTTONS as whole numbers; bad ") + names[i];
+        *why = Format(_("mouse には X Y BUTTONS を整数で書いてください。%s が正しくありません"), names[i]);
         return false;
       }
     }
     if (event->buttons < 0 || event->buttons > 7) {
-      *why = "mouse BUTTONS must be 0 to 7 (1 left, 2 right, 4 middle)";
+      *why = _("mouse の BUTTONS は 0 から 7 です (1 左、2 右、4 中)");
       return false;
     }
   } else if (kind == "text") {
     event->kind = ScriptEvent::Kind::Text;
     // The text is everything after the single space that follows the word.
     if (rest.empty() || rest[0] != ' ' || rest.size() == 1) {
-      *why = "text needs the text after one space";
+      *why = _("text の後には空白を一つ置いて文字を書いてください");
       return false;
     }
     rest.remove_prefix(1);
     if (!IsValidUtf8(rest)) {
-      *why = "text is not valid UTF-8";
+      *why = _("text の文字が正しい UTF-8 ではありません");
       return false;
     }
     event->text = std::string(rest);
@@ -112,17 +115,18 @@ bool ParseLine(std::string_view line, ScriptEvent* event, std::string* why) {
     event->kind = ScriptEvent::Kind::Key;
     std::string_view name = NextWord(rest);
     if (!IsScriptKeyName(std::string(name))) {
-      *why = "unknown key '" + std::string(name) +
-             "' (use Return, Escape, BackSpace, Delete, Tab, Left, Right, Up, Down, Home or End)";
+      *why = Format(_("知らないキー '%s' です (Return, Escape, BackSpace, Delete, Tab, Left, Right, Up, "
+                      "Down, Home, End のどれかを使ってください)"),
+                    std::string(name).c_str());
       return false;
     }
     event->text = std::string(name);
   } else {
-    *why = "unknown event '" + std::string(kind) + "' (use mouse, text or key)";
+    *why = Format(_("知らない入力 '%s' です (mouse, text, key のどれかを使ってください)"), std::string(kind).c_str());
     return false;
   }
   if (!OnlyBlanks(rest)) {
-    *why = "unexpected text after the event: '" + std::string(rest) + "'";
+    *why = Format(_("入力の後に余分な文字があります: '%s'"), std::string(rest).c_str());
     return false;
   }
   return true;
@@ -151,7 +155,7 @@ ScriptParseResult ParseScript(const std::string& contents) {
     event.line = lineNumber;
     std::string why;
     if (!ParseLine(line, &event, &why)) {
-      result.error = "line " + std::to_string(lineNumber) + ": " + why;
+      result.error = Format(_("%d 行目: %s"), lineNumber, why.c_str());
       result.errorLine = lineNumber;
       result.events.clear();
       return result;

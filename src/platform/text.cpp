@@ -9,8 +9,11 @@
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/font_finder.h"
 #include "platform/platform_internal.h"
 
@@ -35,6 +38,8 @@ std::unordered_map<std::string, int> g_widths;
 std::uint64_t g_drawCounter = 0;
 std::string g_key;                    // reused lookup key, so a cached draw allocates nothing
 std::vector<char> g_formatBuffer(256);
+bool g_recording = false;
+std::vector<DrawnText> g_drawn;
 
 void AppendColor(std::string& key, int color) {
   for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>(color >> shift));
@@ -90,10 +95,10 @@ bool StartText() {
   }
   if (!g_fillFont || !g_outlineFont) {
     StopText();
-    ShowMessageBox(std::string("No Japanese font was found (fontconfig pattern \"") + pattern +
-                        "\"). Install the package " + kJapaneseFontPackage +
-                        " (sudo apt-get install " + kJapaneseFontPackage + ") and start again.",
-                    "mirutana");
+    ShowMessageBox(Format(_("日本語のフォントが見つかりません (fontconfig のパターン \"%s\")。"
+                            "パッケージ %s を入れて (sudo apt-get install %s) からもう一度起動してください。"),
+                          pattern.c_str(), kJapaneseFontPackage, kJapaneseFontPackage),
+                   "mirutana");
     return false;
   }
   TTF_SetFontOutline(g_outlineFont, 1);
@@ -141,12 +146,15 @@ void DrawTextBytes(int x, int y, std::string_view utf8, int color, int edgeColor
   text.lastUsedFrame = g_platform.presentedFrames;
   text.lastUse = ++g_drawCounter;
   if (!text.texture) return;
+  if (g_recording)
+    g_drawn.push_back({g_platform.presentedFrames, x, y, x + text.width, y + text.height,
+                       std::string(utf8)});
   SDL_SetTextureAlphaMod(text.texture, g_platform.drawAlpha);
   SDL_Rect target{x, y, text.width, text.height};
   SDL_RenderCopy(g_platform.renderer, text.texture, nullptr, &target);
 }
 
-void DrawText(int x, int y, const std::string& utf8, int color, int edgeColor) {
+void DrawText(int x, int y, std::string_view utf8, int color, int edgeColor) {
   DrawTextBytes(x, y, utf8, color, edgeColor);
 }
 
@@ -165,7 +173,7 @@ void DrawFormattedText(int x, int y, int color, const char* format, ...) {
   if (length > 0) DrawTextBytes(x, y, std::string_view(g_formatBuffer.data(), length), color, 0);
 }
 
-int TextWidth(const std::string& utf8) {
+int TextWidth(std::string_view utf8) {
   if (!g_platform.initialised || utf8.empty()) return 0;
   bool outlined = g_platform.outlinedText;
   g_key.clear();
@@ -175,9 +183,17 @@ int TextWidth(const std::string& utf8) {
   if (it != g_widths.end()) return it->second;
   // Outlined text is as wide as its outline, which is what is drawn.
   int width = 0;
-  if (TTF_SizeUTF8(outlined ? g_outlineFont : g_fillFont, utf8.c_str(), &width, nullptr) != 0)
+  const std::string terminated(utf8);  // measured once per text; SDL_ttf needs the zero
+  if (TTF_SizeUTF8(outlined ? g_outlineFont : g_fillFont, terminated.c_str(), &width, nullptr) != 0)
     width = 0;
   if (g_widths.size() >= kMaxCachedWidths) g_widths.clear();
   g_widths.emplace(g_key, width);
   return width;
 }
+
+void RecordDrawnTexts(bool on) {
+  g_recording = on;
+  if (!on) g_drawn.clear();
+}
+
+std::vector<DrawnText> TakeDrawnTexts() { return std::exchange(g_drawn, {}); }

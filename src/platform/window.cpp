@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/platform_internal.h"
 
 PlatformState g_platform;
@@ -35,21 +37,21 @@ bool OpenWindow() {
   SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "mirutana");
   SDL_SetHint(SDL_HINT_APP_NAME, "mirutana");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "mirutana: cannot start the display: %s\n", SDL_GetError());
+    ReportProblem(Format(_("画面を使えません: %s"), SDL_GetError()));
     return false;
   }
   Uint32 flags = g_platform.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
   g_platform.window = SDL_CreateWindow(g_platform.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                        SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight, flags);
   if (!g_platform.window) {
-    std::fprintf(stderr, "mirutana: cannot open the window: %s\n", SDL_GetError());
+    ReportProblem(Format(_("ウィンドウを開けません: %s"), SDL_GetError()));
     return false;
   }
   g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, 0);
   if (!g_platform.renderer)
     g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, SDL_RENDERER_SOFTWARE);
   if (!g_platform.renderer) {
-    std::fprintf(stderr, "mirutana: cannot draw into the window: %s\n", SDL_GetError());
+    ReportProblem(Format(_("ウィンドウに描画できません: %s"), SDL_GetError()));
     return false;
   }
   // Full screen scales the 640 x 480 picture; mouse events come back in game pixels.
@@ -64,7 +66,7 @@ bool OpenHeadlessFrame() {
   if (g_platform.headlessFrame)
     g_platform.renderer = SDL_CreateSoftwareRenderer(g_platform.headlessFrame);
   if (!g_platform.renderer) {
-    std::fprintf(stderr, "mirutana: cannot create the headless frame: %s\n", SDL_GetError());
+    ReportProblem(Format(_("ヘッドレスの画面を作れません: %s"), SDL_GetError()));
     return false;
   }
   return true;
@@ -73,11 +75,11 @@ bool OpenHeadlessFrame() {
 bool StartUp() {
   // Headless runs need no display at all: only the event queue (scripted and pushed events).
   if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "mirutana: cannot start SDL: %s\n", SDL_GetError());
+    ReportProblem(Format(_("SDL を開始できません: %s"), SDL_GetError()));
     return false;
   }
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
-    std::fprintf(stderr, "mirutana: cannot start the image or font library: %s\n", SDL_GetError());
+    ReportProblem(Format(_("画像またはフォントのライブラリを開始できません: %s"), SDL_GetError()));
     return false;
   }
   // The font comes first: without Japanese glyphs the game would show empty boxes.

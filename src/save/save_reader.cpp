@@ -2,6 +2,8 @@
 
 #include "data/number_text.h"
 #include "data/xml_file.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 
 namespace {
 
@@ -9,13 +11,14 @@ namespace {
 struct Reader {
   std::string error;
 
-  bool Fail(const std::string& where, const XMLNodes& element, const std::string& what) {
-    error = where + "<" + element.Name() + "> " + what;
+  bool Fail(const std::string& where, const std::string& what) {
+    error = where + what;
     return false;
   }
 
   bool Value(const std::string& where, const XMLNodes& element, std::string* value) {
-    if (!HasElementValue(element)) return Fail(where, element, "has no value");
+    if (!HasElementValue(element))
+      return Fail(where, Format(_("<%s> に値がありません"), element.Name().c_str()));
     *value = ElementValue(element);
     return true;
   }
@@ -24,7 +27,8 @@ struct Reader {
     std::string text;
     if (!Value(where, element, &text)) return false;
     if (!ReadSaveInt(text, out))
-      return Fail(where, element, "\"" + text + "\" is not a whole number in range");
+      return Fail(where, Format(_("<%s> の \"%s\" は範囲内の整数ではありません"), element.Name().c_str(),
+                                text.c_str()));
     return true;
   }
 
@@ -32,7 +36,7 @@ struct Reader {
     std::string text;
     if (!Value(where, element, &text)) return false;
     if (!ReadSaveDouble(text, out))
-      return Fail(where, element, "\"" + text + "\" is not a number");
+      return Fail(where, Format(_("<%s> の \"%s\" は数ではありません"), element.Name().c_str(), text.c_str()));
     return true;
   }
 
@@ -48,7 +52,7 @@ struct Reader {
 };
 
 std::string Place(const char* list, std::size_t index) {
-  return "<" + std::string(list) + "> entry " + std::to_string(index + 1) + ": ";
+  return Format(_("<%s> の %zu 番目: "), list, index + 1);
 }
 
 }  // namespace
@@ -72,7 +76,7 @@ bool ReadSaveTree(const XMLNodes& root,
       for (std::size_t i = 0; ok && i < entries.size(); ++i) {
         std::string where = Place("buildings", i);
         if (buildingTypes.empty()) {
-          reader.error = where + "there are no building types to place it";
+          reader.error = where + _("置ける建物の種類がありません");
           ok = false;
           break;
         }
@@ -92,7 +96,7 @@ bool ReadSaveTree(const XMLNodes& root,
       for (std::size_t i = 0; ok && i < entries.size(); ++i) {
         std::string where = Place("resources", i);
         if (resourceTypes.empty()) {
-          reader.error = where + "there are no resource types to hold it";
+          reader.error = where + _("持てる資源の種類がありません");
           ok = false;
           break;
         }

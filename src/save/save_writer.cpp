@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "state/game_state.h"
 
 namespace {
@@ -75,7 +77,7 @@ std::shared_ptr<XMLNodes> BuildSaveTree() {
 bool WriteSaveFile(const std::string& path, std::string* error) {
   if (SaveXMLFile(BuildSaveTree(), path)) return true;
   if (error)
-    *error = "cannot write " + path +
-             " (the folder is missing or not writable, or a name cannot be written)";
+    *error = Format(_("%s に書き込めません (フォルダがないか書き込みできないか、書けない名前があります)"),
+                    path.c_str());
   return false;
 }

@@ -1,8 +1,8 @@
 #include "scenes/building_info_panel.h"
 
 #include "state/game_state.h"
-#include "state/texts.h"
 #include "economy/checked.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 
 namespace {
@@ -62,14 +62,14 @@ void DrawBuildingInfo(int typeIndex, int slotImage, int top, int direction) {
   GetImageSize(slotImage, &sw, &sh);
   const InfoPanelLayout layout = LayOutBuildingInfo(*type, top, ph, sh);
 
-  DrawFormattedText(kPanelLeft, layout.nameY, g_white, "%s", type->name.c_str());
+  DrawText(kPanelLeft, layout.nameY, ContentName(type->name), g_white, 0);
   DrawImage(kPanelLeft, layout.pictureY, picture, true);
-  DrawFormattedText(kPanelLeft, layout.incomeY, g_white, kTextIncomeFormat, type->incomeMoney);
+  DrawFormattedText(kPanelLeft, layout.incomeY, g_white, _("収入:%d"), type->incomeMoney);
 
   DrawIconGroup(*type, true, layout.consumptionTop, slotImage, sw, sh);
   if (layout.consumptionCount > 0)
-    DrawText(kPanelLeft, layout.consumptionTop, kTextConsumption, g_white, 0);
+    DrawText(kPanelLeft, layout.consumptionTop, _("消費:"), g_white, 0);
   DrawIconGroup(*type, false, layout.productionTop, slotImage, sw, sh);
   if (layout.productionCount > 0)
-    DrawText(kPanelLeft, layout.productionTop, kTextProduction, g_white, 0);
+    DrawText(kPanelLeft, layout.productionTop, _("生産:"), g_white, 0);
 }

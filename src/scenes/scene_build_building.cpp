@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "state/game_state.h"
-#include "state/texts.h"
+#include "state/goods_names.h"
 #include "economy/checked.h"
 #include "economy/placement.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_select_building.h"
@@ -21,7 +22,7 @@ struct CostSlot {
   const char* name;  // matched to resource names byte for byte
   int left;          // x of the icon; the figures follow 16 pixels to the right
 };
-constexpr CostSlot kCostSlots[] = {{kTextWood, 150}, {kTextStone, 250}, {kTextTools, 350}};
+constexpr CostSlot kCostSlots[] = {{kGoodWood, 150}, {kGoodStone, 250}, {kGoodTools, 350}};
 
 int SidePanelWidth() {
   int sw = 0, unused = 0;
@@ -53,11 +54,11 @@ int CostOf(const BuildingType& type, int resource) {
 const char* RefusalText(PlaceOutcome outcome) {
   switch (outcome) {
     case PlaceOutcome::kOverlap:
-      return kTextOverlapsBuilding;
+      return _("他の建物と重なります");
     case PlaceOutcome::kShortOfResources:
-      return kTextShortOfMaterials;
+      return _("資材が足りません");
     case PlaceOutcome::kShortOfMoney:
-      return kTextShortOfMoney;
+      return _("お金が足りません");
     default:
       return nullptr;
   }
@@ -107,7 +108,7 @@ void Scene_BuildBuilding::Draw() {
   DrawImage(630 - tw, 470 - th, RotateImage(1), true);
   // Above the panel's lower divider, clear of the turn buttons.
   if (refusalFrames > 0 && refusal != nullptr)
-    DrawFormattedText(450, 470 - th - 44, g_white, "%s", refusal);
+    DrawText(450, 470 - th - 44, refusal, g_white, 0);
 
   DrawCostStatusLine(typeIndex);
   FlipScreen();

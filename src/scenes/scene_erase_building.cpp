@@ -1,8 +1,8 @@
 #include "scenes/scene_erase_building.h"
 
 #include "state/game_state.h"
-#include "state/texts.h"
 #include "economy/placement.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 #include "scenes/scene_select_building.h"
 #include "scenes/tab_scenes.h"
@@ -16,7 +16,7 @@ void Scene_EraseBuilding::Draw() {
   DrawSideFrame();
   int tw = 0, th = 0;
   if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &tw, &th);
-  DrawText(450, 2 * th + 20, kTextDemolition, g_white, 0);
+  DrawText(450, 2 * th + 20, _("取り壊し"), g_white, 0);
   DrawStatusLine();
   FlipScreen();
 }

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "state/game_state.h"
-#include "state/texts.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 #include "save/save_loader.h"
 #include "save/save_writer.h"
@@ -29,7 +29,7 @@ int TabChipHeight() {
 
 void ShowError(const std::string& why) {
   if (!why.empty()) std::fprintf(stderr, "mirutana: %s\n", why.c_str());
-  ShowMessageBox(kTextError, kTextError);
+  ShowMessageBox(_("エラー"), _("エラー"));
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ void DrawOptionScreen() {
   DrawMap();
   DrawSideFrame();
   const int h = TabChipHeight();
-  DrawText(450, 2 * h + 20, kTextSave, g_white, 0);
-  DrawText(450, 2 * h + 46, kTextLoad, g_white, 0);
+  DrawText(450, 2 * h + 20, _("セーブ"), g_white, 0);
+  DrawText(450, 2 * h + 46, _("ロード"), g_white, 0);
   DrawStatusLine();
 }
 
@@ -83,7 +83,7 @@ void SaveGame() {
   const FileDialogResult chosen =
       RunFileDialog(ChooserMode::Save, g_saveDir, g_savePath, &DrawOptionScreen);
   if (chosen.state == ChooserState::Cancelled) return;
-  if (chosen.state == ChooserState::Failed) return ShowError("the file name cannot be used");
+  if (chosen.state == ChooserState::Failed) return ShowError(_("このファイル名は使えません"));
   g_savePath = chosen.path;
   std::string error;
   if (!WriteSaveFile(chosen.path, &error)) ShowError(error);
@@ -95,7 +95,7 @@ void LoadGame() {
   const FileDialogResult chosen =
       RunFileDialog(ChooserMode::Open, g_saveDir, g_loadPath, &DrawOptionScreen);
   if (chosen.state == ChooserState::Cancelled) return;
-  if (chosen.state == ChooserState::Failed) return ShowError("the file name cannot be used");
+  if (chosen.state == ChooserState::Failed) return ShowError(_("このファイル名は使えません"));
   g_loadPath = chosen.path;
   std::string error;
   if (!LoadSaveFile(chosen.path, &error)) ShowError(chosen.path + ": " + error);

@@ -1,7 +1,7 @@
 #include "scenes/scene_resource_trade.h"
 
 #include "state/game_state.h"
-#include "state/texts.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_resource_view.h"
@@ -71,9 +71,9 @@ void Scene_ResourceTrade::Draw() {
         resourceIndex < static_cast<int>(g_resourceAmounts.size()) ? g_resourceAmounts[resourceIndex] : 0.0;
     DrawImage(450, layout.cardTop, g_resourceBackImage, true);
     DrawImage(450, layout.cardTop, type.img, true);
-    DrawFormattedText(450, layout.stockY, g_white, kTextStockFormat, ShownStock(stock));
-    DrawFormattedText(450, layout.buyPriceY, g_white, kTextBuyFormat, type.price);
-    DrawFormattedText(450, layout.sellPriceY, g_white, kTextSellFormat, SellPrice(type.price));
+    DrawFormattedText(450, layout.stockY, g_white, _("保有量:%d"), ShownStock(stock));
+    DrawFormattedText(450, layout.buyPriceY, g_white, _("購入:%d"), type.price);
+    DrawFormattedText(450, layout.sellPriceY, g_white, _("売却:%d"), SellPrice(type.price));
   }
   for (int j = 0; j < static_cast<int>(g_numChipImages.size()); ++j) {
     const int left = 450 + j * (sizes.cardWidth + 10);

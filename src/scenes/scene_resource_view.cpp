@@ -1,6 +1,7 @@
 #include "scenes/scene_resource_view.h"
 
 #include "state/game_state.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_resource_trade.h"
@@ -66,7 +67,7 @@ void Scene_ResourceView::Draw() {
   if (g_mouseX >= kSidePanelLeft) {
     const int hovered = ResourceCardAt(g_mouseX, g_mouseY);
     if (hovered >= 0)
-      DrawFormattedText(450, 454, g_white, "%s:%d", g_resourceTypes[hovered]->name.c_str(),
+      DrawFormattedText(450, 454, g_white, "%s:%d", ContentName(g_resourceTypes[hovered]->name),
                         ShownStock(StockOf(hovered)));
   }
   DrawStatusLine();

@@ -1,6 +1,7 @@
 #include "scenes/scene_select_building.h"
 
 #include "state/game_state.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 #include "scenes/scene_build_building.h"
 #include "scenes/scene_building_info.h"
@@ -84,7 +85,7 @@ void Scene_SelectBuilding::Draw() {
   if (g_mouseX >= kSidePanelLeft) {
     const int hovered = CatalogueTypeAt(g_mouseX, g_mouseY);
     if (hovered >= 0)
-      DrawFormattedText(450, kBottomLine, g_white, "%s", g_buildingTypes[hovered]->name.c_str());
+      DrawText(450, kBottomLine, ContentName(g_buildingTypes[hovered]->name), g_white, 0);
   }
 
   Rect toggle = EvolveToggleRect();

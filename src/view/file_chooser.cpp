@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "i18n/translate.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr char kNoteFileMissing[] = "ファイルが見つかりません";
-constexpr char kNoteFolderMissing[] = "フォルダが見つかりません";
 constexpr std::size_t kLongestFileName = 255;  // bytes in one path component (NAME_MAX)
 
 // Length of the valid UTF-8 sequence starting at `at`, 0 when the bytes there are not one.
@@ -259,7 +259,7 @@ void ChooserAccept(FileChooser* chooser) {
   const bool folderExists = path.has_filename() && fs::is_directory(path.parent_path(), error);
   if (chooser->mode == ChooserMode::Open) {
     if (!fs::is_regular_file(path, error)) {
-      chooser->note = folderExists ? kNoteFileMissing : kNoteFolderMissing;
+      chooser->note = folderExists ? _("ファイルが見つかりません") : _("フォルダが見つかりません");
       Changed(chooser);
       return;
     }
@@ -267,7 +267,7 @@ void ChooserAccept(FileChooser* chooser) {
     return;
   }
   if (!folderExists) {
-    chooser->note = kNoteFolderMissing;
+    chooser->note = _("フォルダが見つかりません");
     Changed(chooser);
     return;
   }

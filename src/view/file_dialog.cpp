@@ -3,28 +3,17 @@
 #include <filesystem>
 
 #include "state/game_state.h"
-#include "state/texts.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 #include "view/frame.h"
 #include "view/side_frame.h"
 
 namespace {
 
-// Held as strings made once, so drawing a frame builds no text.
-const std::string kTextPlace = "場所:";
-const std::string kTextFileType = "ファイルの種類:  Save data(*.sav)";
-const std::string kTextFileName = "ファイル名:";
-const std::string kTextOk = "OK";
-const std::string kTextCancel = "キャンセル";
-const std::string kTextExists = "は既に存在します。";
-const std::string kTextReplace = "上書きしますか?";
-const std::string kTextYes = "はい";
-const std::string kTextNo = "いいえ";
-const std::string kTextUp = "▲";
-const std::string kTextDown = "▼";
+// Drawn as they are in every language.
+constexpr char kTextUp[] = "▲";
+constexpr char kTextDown[] = "▼";
 const std::string kTextEllipsis = "…";
-const std::string kSaveTitle = kTextSaveTitle;
-const std::string kOpenTitle = kTextOpenTitle;
 
 // Layout, inclusive bounds.
 constexpr Rect kBox{120, 76, 519, 395};
@@ -108,7 +97,7 @@ void Refresh(const FileChooser& chooser, DialogView* view) {
                            kQuestionTextWidth, false);
 }
 
-void DrawButton(const Rect& at, const std::string& label, const Colors& colors) {
+void DrawButton(const Rect& at, std::string_view label, const Colors& colors) {
   DrawBox(at.left, at.top, at.right, at.bottom, colors.button, true);
   DrawBox(at.left, at.top, at.right, at.bottom, colors.border, false);
   const int x = (at.left + at.right + 1 - TextWidth(label)) / 2;
@@ -127,10 +116,10 @@ void DrawQuestion(const DialogView& view, const Colors& colors) {
   SetBlendMode(0, 255);
   DrawPanel(kQuestion, colors);
   DrawText(166, 186, view.questionName, g_white);
-  DrawText(166, 208, kTextExists, g_white);
-  DrawText(166, 230, kTextReplace, g_white);
-  DrawButton(kYes, kTextYes, colors);
-  DrawButton(kNo, kTextNo, colors);
+  DrawText(166, 208, _("は既に存在します。"), g_white);
+  DrawText(166, 230, _("上書きしますか?"), g_white);
+  DrawButton(kYes, _("はい"), colors);
+  DrawButton(kNo, _("いいえ"), colors);
 }
 
 void DrawDialog(const FileChooser& chooser, const DialogView& view, const Colors& colors,
@@ -143,8 +132,8 @@ void DrawDialog(const FileChooser& chooser, const DialogView& view, const Colors
 
   DrawPanel(kBox, colors);
   DrawBox(kTitleBar.left, kTitleBar.top, kTitleBar.right, kTitleBar.bottom, colors.titleBar, true);
-  DrawText(130, 80, chooser.mode == ChooserMode::Save ? kSaveTitle : kOpenTitle, g_white);
-  DrawText(130, 104, kTextPlace, g_white);
+  DrawText(130, 80, chooser.mode == ChooserMode::Save ? _("名前を付けて保存") : _("ファイルを開く"), g_white);
+  DrawText(130, 104, _("場所:"), g_white);
   DrawText(176, 104, view.folderLine, g_white);
 
   DrawBox(kList.left, kList.top, kList.right, kList.bottom, colors.listBack, true);
@@ -168,16 +157,16 @@ void DrawDialog(const FileChooser& chooser, const DialogView& view, const Colors
     DrawBox(kScrollUp.left + 2, top, kScrollUp.right - 2, bottom, colors.border, true);
   }
 
-  DrawText(130, 282, kTextFileType, g_white);
-  DrawText(130, 308, kTextFileName, g_white);
+  DrawText(130, 282, _("ファイルの種類:  Save data(*.sav)"), g_white);
+  DrawText(130, 308, _("ファイル名:"), g_white);
   DrawBox(kField.left, kField.top, kField.right, kField.bottom, colors.listBack, true);
   DrawBox(kField.left, kField.top, kField.right, kField.bottom, colors.border, false);
   DrawText(kFieldTextX, 308, view.fieldText, g_white);
   if (!chooser.confirmingReplace)
     DrawBox(view.cursorX, kField.top + 3, view.cursorX + 1, kField.bottom - 3, colors.cursor, true);
   if (!chooser.note.empty()) DrawText(130, 334, chooser.note, colors.note);
-  DrawButton(kOk, kTextOk, colors);
-  DrawButton(kCancel, kTextCancel, colors);
+  DrawButton(kOk, "OK", colors);
+  DrawButton(kCancel, _("キャンセル"), colors);
 
   if (chooser.confirmingReplace) DrawQuestion(view, colors);
   FlipScreen();
@@ -213,6 +202,11 @@ DialogTarget DialogHitAt(int x, int y, bool confirming) {
   if (x >= kList.left && x <= kList.right && y >= kRowTop && y <= rowsBottom)
     return {DialogHit::Row, (y - kRowTop) / kRowHeight};
   return {};
+}
+
+std::vector<Rect> FileDialogBoxes(bool confirming) {
+  if (confirming) return {kQuestion, kYes, kNo};
+  return {kBox, kTitleBar, kList, kScrollUp, kScrollDown, kField, kOk, kCancel};
 }
 
 FileDialogResult RunFileDialog(ChooserMode mode, const std::string& startFolder,

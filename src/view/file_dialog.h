@@ -3,8 +3,10 @@
 // no economy tick and no step of the game's frame count; closing the window cancels it.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "view/file_chooser.h"
+#include "view/side_frame.h"
 
 struct FileDialogResult {
   ChooserState state = ChooserState::Cancelled;  // Chosen, Cancelled or Failed
@@ -24,3 +26,8 @@ struct DialogTarget {
   int row = -1;  // for Row: the shown row, 0 at the top
 };
 DialogTarget DialogHitAt(int x, int y, bool confirming);
+
+// The boxes of the dialog as drawn: the panel, its title bar, the list, the scroll buttons, the
+// name field, OK and Cancel; with `confirming`, the question's panel and its two buttons instead.
+// A text belongs inside the smallest box it starts in.
+std::vector<Rect> FileDialogBoxes(bool confirming);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "state/game_state.h"
-#include "state/texts.h"
+#include "state/goods_names.h"
 #include "platform/platform.h"
 
 namespace {
@@ -13,7 +13,7 @@ struct StockSlot {
   const char* name;  // matched to resource names byte for byte
   int left;          // x of the icon; the number follows 16 pixels to the right
 };
-constexpr StockSlot kStockSlots[] = {{kTextWood, 150}, {kTextStone, 250}, {kTextTools, 350}};
+constexpr StockSlot kStockSlots[] = {{kGoodWood, 150}, {kGoodStone, 250}, {kGoodTools, 350}};
 
 }  // namespace
 

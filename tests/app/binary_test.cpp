@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "content_fixture.h"
+#include "support/language.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -17,11 +20,13 @@ struct GameRun {
   std::string out, err;
 };
 
-// Runs the game in `dir` with `args` (already quoted for the shell).
-GameRun RunGame(const std::string& dir, const std::string& args) {
+// Runs the game in `dir` with `args` (already quoted for the shell), and with `environment`
+// changes in env(1)'s words ("-u LANGUAGE LANG=C.UTF-8") when given.
+GameRun RunGame(const std::string& dir, const std::string& args,
+                const std::string& environment = "") {
   const std::string out = dir + "/stdout.txt", err = dir + "/stderr.txt";
-  const std::string command = "cd '" + dir + "' && '" + MirutanaBinary() + "' " + args + " >'" +
-                              out + "' 2>'" + err + "'";
+  const std::string command = "cd '" + dir + "' && env " + environment + " '" + MirutanaBinary() +
+                              "' " + args + " >'" + out + "' 2>'" + err + "'";
   const int status = std::system(command.c_str());
   GameRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -82,6 +87,7 @@ TEST(GameBinary, FailedStartUpsExitNonZeroWithTheirMessage) {
 }
 
 TEST(GameBinary, HeadlessRunsEndByThemselvesAndWriteTheScreenshot) {
+  ScopedLanguage english("en");
   const std::string content = MakeContent();
   GameRun frames = RunGame(content, "--headless --frames 5 --screenshot shot.png --seed 7");
   EXPECT_EQ(frames.exitCode, 0) << frames.err;
@@ -106,6 +112,85 @@ TEST(GameBinary, CheckReportsOnTheContentFolder) {
   GameRun empty = RunGame(content, "--check --format json --data empty");
   EXPECT_EQ(empty.exitCode, 1);
   EXPECT_NE(empty.out.find("config.txt"), std::string::npos) << empty.out;
+}
+
+// The language comes from LANGUAGE, else from the locale variables, as on a fresh Debian that has
+// no locale but C.UTF-8; it is set before the command line is read, so its errors follow it too.
+TEST(GameBinary, HelpAndCommandLineErrorsSpeakTheAskedLanguage) {
+  const std::string dir = ScratchDir();
+  struct Case {
+    const char* environment;
+    bool english;
+  };
+  const Case cases[] = {
+      {"-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8", false},
+      {"-u LC_ALL -u LC_MESSAGES LANGUAGE=en LANG=C.UTF-8", true},
+      // A locale this machine need not have installed still chooses the language.
+      {"-u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8", true},
+      {"-u LC_ALL -u LC_MESSAGES LANGUAGE=ja LANG=en_US.UTF-8", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment);
+    GameRun help = RunGame(dir, "--help", c.environment);
+    EXPECT_EQ(help.exitCode, 0);
+    GameRun bogus = RunGame(dir, "--bogus", c.environment);
+    EXPECT_EQ(bogus.exitCode, 2);
+    if (c.english) {
+      EXPECT_EQ(help.out.rfind("usage: mirutana [--data DIR]", 0), 0u) << help.out;
+      EXPECT_NE(help.out.find("  --save-dir DIR     folder for save files\n"), std::string::npos)
+          << help.out;
+      // Every word translated: nothing but ASCII is left.
+      EXPECT_TRUE(std::all_of(help.out.begin(), help.out.end(),
+                              [](char b) { return static_cast<unsigned char>(b) < 0x80; }))
+          << help.out;
+      EXPECT_EQ(bogus.err, "mirutana: unknown option --bogus (see --help)\n");
+    } else {
+      EXPECT_EQ(help.out.rfind("使い方: mirutana [--data DIR]", 0), 0u) << help.out;
+      EXPECT_NE(help.out.find("  --save-dir DIR     セーブファイルを置くフォルダ\n"),
+                std::string::npos)
+          << help.out;
+      EXPECT_EQ(help.out.find("usage"), std::string::npos) << help.out;
+      EXPECT_EQ(bogus.err, "mirutana: --bogus は知らないオプションです (--help を参照してください)\n");
+    }
+  }
+}
+
+// The whole report follows the language, problems and JSON values included; names, files and
+// JSON keys stay as they are.
+TEST(GameBinary, CheckReportSpeaksTheAskedLanguage) {
+  const std::string content = MakeContent();
+  const std::string broken = content + "/broken";
+  std::filesystem::create_directories(broken);
+  for (const char* part : {"config.txt", "resource.xml", "building.xml", "img"})
+    std::filesystem::copy(content + "/" + part, broken + "/" + part,
+                          std::filesystem::copy_options::recursive);
+  std::filesystem::remove(broken + "/img/erase.png");
+  struct Case {
+    const char* language;
+    const char* args;
+    int exitCode;
+    std::vector<std::string> expected;  // parts of the report
+  };
+  const Case cases[] = {
+      {"ja", "--check --data .", 0,
+       {"コンテンツのフォルダ: .\n", "\n資源 (1)\n", "\n建物 (1)\n", "\n問題は見つかりませんでした。\n"}},
+      {"en", "--check --data .", 0,
+       {"Content folder: .\n", "\nResources (1)\n", "\nBuildings (1)\n", "\nNo problems found.\n"}},
+      {"ja", "--check --data broken", 1, {"\n問題 (1):\n  - img/erase.png を読み込めません\n"}},
+      {"en", "--check --data broken", 1, {"\nProblems (1):\n  - img/erase.png does not load\n"}},
+      {"ja", "--check --format json --data broken", 1,
+       {"\"problems\": [\"img/erase.png を読み込めません\"]"}},
+      {"en", "--check --format json --data broken", 1,
+       {"\"problems\": [\"img/erase.png does not load\"]"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "LANGUAGE=" << c.language << " " << c.args);
+    ScopedLanguage language(c.language);
+    GameRun run = RunGame(content, c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+    for (const std::string& text : c.expected)
+      EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  }
 }
 
 TEST(GameBinary, FindsTheShippedContentFromAnyFolder) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "support/language.h"
+
 namespace {
 
 using Args = std::vector<std::string>;
@@ -47,6 +51,7 @@ TEST(CommandLine, ParsesGoodLines) {
 }
 
 TEST(CommandLine, RefusesBadLinesWithAMessage) {
+  ScopedLanguage english("en");
   struct BadCase {
     Args args;
     const char* mentions;  // the message names the culprit
@@ -82,6 +87,74 @@ TEST(CommandLine, RefusesBadLinesWithAMessage) {
     EXPECT_NE(error.find(c.mentions), std::string::npos) << shown << "-> " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
   }
+}
+
+// The English usage is the one scripts and players have always seen, to the byte.
+TEST(CommandLine, EnglishUsageIsUnchanged) {
+  ScopedLanguage english("en");
+  EXPECT_EQ(UsageText(),
+            "usage: mirutana [--data DIR] [--save-dir DIR] [--seed N] [--headless] [--frames N]\n"
+            "                [--script FILE] [--screenshot FILE] [SAVE.sav]\n"
+            "       mirutana --check [--data DIR] [--format json] [SAVE.sav ...]\n"
+            "       mirutana --help | --version\n"
+            "\n"
+            "  --data DIR         read config.txt, resource.xml, building.xml and img/ from DIR\n"
+            "  --save-dir DIR     folder for save files\n"
+            "  --seed N           seed the game's random numbers (default: from the clock)\n"
+            "  --headless         draw into memory, no window; the clock runs as fast as it can\n"
+            "  --frames N         end after N frames\n"
+            "  --script FILE      scripted input, one event a line (F mouse X Y BUTTONS,\n"
+            "                     F text TEXT, F key NAME)\n"
+            "  --screenshot FILE  write the last frame as PNG when the program ends\n"
+            "  --check            check the content (and saves) and report problems\n"
+            "  --format json      --check reports as JSON\n");
+}
+
+// The terminal column where `part` starts in `line`, -1 when it is not there.
+int ColumnOf(const std::string& line, const std::string& part) {
+  const auto at = line.find(part);
+  return at == std::string::npos ? -1 : TerminalColumns(line.substr(0, at));
+}
+
+// Whatever width the translated words take, the synopsis lines continue under the first and every
+// option's meaning, wrapped lines too, starts in one column.
+TEST(CommandLine, UsageLinesUpInEveryLanguage) {
+  for (const char* language : {"ja", "en"}) {
+    SCOPED_TRACE(language);
+    ScopedLanguage chosen(language);
+    std::istringstream text(UsageText());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    ASSERT_GE(lines.size(), 15u);
+    const int program = ColumnOf(lines[0], "mirutana [--data");
+    ASSERT_GT(program, 0) << lines[0];
+    EXPECT_EQ(ColumnOf(lines[1], "[--script"), ColumnOf(lines[0], "[--data")) << lines[1];
+    EXPECT_EQ(ColumnOf(lines[2], "mirutana --check"), program) << lines[2];
+    EXPECT_EQ(ColumnOf(lines[3], "mirutana --help"), program) << lines[3];
+    EXPECT_EQ(lines[4], "");
+    const int meaning = 2 + 17 + 2;  // two spaces past the longest name, "--screenshot FILE"
+    for (std::size_t i = 5; i < lines.size(); ++i) {
+      const std::string& line = lines[i];
+      // An option line: the name, two spaces or more, the meaning; else a meaning continued.
+      const std::size_t gap = line.compare(0, 4, "  --") == 0 ? line.find("  ", 4) : 0;
+      const std::size_t start = line.find_first_not_of(' ', gap);
+      ASSERT_NE(start, std::string::npos) << line;
+      EXPECT_EQ(TerminalColumns(line.substr(0, start)), meaning) << line;
+    }
+  }
+}
+
+TEST(CommandLine, TerminalColumnsCountWideCharactersTwice) {
+  const std::pair<const char*, int> cases[] = {
+      {"", 0},
+      {"--data DIR", 10},
+      {"使い方:", 7},
+      {"木×5", 4},                // the multiplication sign is narrow
+      {"Ａ", 2},                  // full width
+      {"ｱ", 1},                   // half-width katakana
+      {"\xf0\xa0\x80\x8b", 2},  // U+2000B, a CJK character beyond U+FFFF
+  };
+  for (const auto& [text, columns] : cases) EXPECT_EQ(TerminalColumns(text), columns) << text;
 }
 
 }  // namespace

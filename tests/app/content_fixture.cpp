@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "state/texts.h"
+#include "state/goods_names.h"
 #include "support/test_paths.h"
 #include "support/tiny_png.h"
 
@@ -54,7 +54,7 @@ std::string MakeContent() {
   WriteSolidPng(img + "house_s.png", 32, 32, kThumb);
   WriteFile(dir + "/resource.xml",
             std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<resources><resource><name>") +
-                kTextWood + "</name><img>wood.png</img><price>10</price></resource></resources>\n");
+                kGoodWood + "</name><img>wood.png</img><price>10</price></resource></resources>\n");
   WriteFile(dir + "/building.xml",
             "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<buildings><building>"
             "<name>house</name><img>house.png</img><thumb>house_s.png</thumb><x>2</x><y>2</y>"

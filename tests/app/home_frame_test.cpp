@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "state/game_state.h"
-#include "state/texts.h"
 #include "platform/platform.h"
 #include "app/scene_init.h"
 #include "support/script_events.h"

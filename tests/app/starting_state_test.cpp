@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "state/game_state.h"
-#include "state/texts.h"
+#include "state/goods_names.h"
 
 namespace {
 
@@ -37,16 +37,16 @@ TEST(StartingState, SetsMoneyTerrainViewAndInput) {
 }
 
 TEST(StartingState, StocksGoToExactNamesOnly) {
-  const std::string wood = kTextWood, tools = kTextTools, food = kTextFood;
+  const std::string wood = kGoodWood, tools = kGoodTools, food = kGoodFood;
   g_resourceTypes = {
       Resource(tools),             // 30
       Resource(wood + " "),        // near miss: trailing space
       Resource(wood),              // 50
-      Resource(kTextStone),        // not a starting stock
+      Resource(kGoodStone),        // not a starting stock
       Resource("x" + wood),        // near miss: merely contains the name
       Resource(wood),              // duplicate: also 50
       Resource(food),              // 20
-      Resource(std::string(kTextFood, 3)),  // near miss: a prefix of the name
+      Resource(std::string(kGoodFood, 3)),  // near miss: a prefix of the name
       Resource(wood + std::string(1, '\0')),  // near miss: same bytes then a NUL
   };
   g_resourceAmounts = {1, 1, 1};

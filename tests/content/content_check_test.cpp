@@ -1,11 +1,14 @@
 // The content checker on the shipped content and on small broken content folders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/content_check.h"
+#include "support/language.h"
 #include "support/test_paths.h"
 #include "support/tiny_png.h"
 
@@ -71,14 +74,20 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
-TEST(ContentCheck, ShippedContentHasNoProblems) {
+// The reports below are read in English, the words they were written with.
+class ContentCheck : public testing::Test {
+ private:
+  ScopedLanguage english_{"en"};
+};
+
+TEST_F(ContentCheck, ShippedContentHasNoProblems) {
   CheckRun run = Check(SourcePath("content"));
   EXPECT_EQ(run.code, 0) << run.out;
   EXPECT_NE(run.out.find("No problems found."), std::string::npos);
   EXPECT_NE(run.out.find("\xe6\x9c\xa8"), std::string::npos);  // 木, printed in UTF-8
 }
 
-TEST(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
+TEST_F(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
   CheckRun good = Check(MakeContent());
   ASSERT_EQ(good.code, 0) << good.out;
 
@@ -124,7 +133,7 @@ TEST(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
 }
 
 // A picture whose header is sound but whose pixels are cut off does not load in the game either.
-TEST(ContentCheck, APictureCutShortDoesNotLoad) {
+TEST_F(ContentCheck, APictureCutShortDoesNotLoad) {
   std::string dir = MakeContent();
   std::string whole = ReadFile(dir + "/img/hut_s.png");
   WriteFile(dir + "/img/hut_s.png", whole.substr(0, whole.size() / 2));
@@ -133,7 +142,7 @@ TEST(ContentCheck, APictureCutShortDoesNotLoad) {
   EXPECT_NE(run.out.find("image img/hut_s.png does not load"), std::string::npos) << run.out;
 }
 
-TEST(ContentCheck, MissingFilesAreProblemsAndAMissingFolderCannotRun) {
+TEST_F(ContentCheck, MissingFilesAreProblemsAndAMissingFolderCannotRun) {
   std::string dir = MakeContent();
   std::filesystem::remove(dir + "/config.txt");
   std::filesystem::remove(dir + "/img/erase.png");
@@ -144,7 +153,7 @@ TEST(ContentCheck, MissingFilesAreProblemsAndAMissingFolderCannotRun) {
   EXPECT_EQ(Check(dir + "/nowhere").code, 2);
 }
 
-TEST(ContentCheck, JsonDocumentHoldsCataloguesSavesAndProblems) {
+TEST_F(ContentCheck, JsonDocumentHoldsCataloguesSavesAndProblems) {
   std::string dir = MakeContent();
   WriteFile(dir + "/good.sav", "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?><root><money>15000</money>"
             "<stage>1</stage><buildings><building><type>" + kField + "</type><x>3</x><y>4</y>"
@@ -186,6 +195,41 @@ TEST(ContentCheck, JsonDocumentHoldsCataloguesSavesAndProblems) {
     EXPECT_GE(depth, 0);
   }
   EXPECT_EQ(depth, 0);
+}
+
+// Where the cells of a table line start, in terminal columns: after each run of spaces.
+std::vector<int> CellStarts(const std::string& line) {
+  std::vector<int> starts;
+  for (std::size_t i = 1; i < line.size(); ++i)
+    if (line[i - 1] == ' ' && line[i] != ' ') starts.push_back(TerminalColumns(line.substr(0, i)));
+  return starts;
+}
+
+// Japanese headings and names take two columns a character; every row keeps to the headings'
+// columns all the same.
+TEST(ContentCheckTable, ColumnsLineUpUnderJapaneseHeadings) {
+  ScopedLanguage japanese("ja");
+  CheckRun run = Check(SourcePath("content"));
+  ASSERT_EQ(run.code, 0) << run.out;
+  std::istringstream lines(run.out);
+  std::string line;
+  int tables = 0;
+  while (std::getline(lines, line)) {
+    if (line.rfind("  # ", 0) != 0) continue;  // a table's heading
+    ++tables;
+    EXPECT_NE(line.find("\xe5\x90\x8d\xe5\x89\x8d"), std::string::npos) << line;  // 名前
+    const std::vector<int> headings = CellStarts(line);
+    int rows = 0;
+    while (std::getline(lines, line) && !line.empty()) {
+      ++rows;
+      const std::vector<int> cells = CellStarts(line);
+      for (int column : headings)
+        EXPECT_NE(std::find(cells.begin(), cells.end(), column), cells.end())
+            << "no cell starts at column " << column << " in\n" << line;
+    }
+    EXPECT_GT(rows, 1);
+  }
+  EXPECT_EQ(tables, 2) << run.out;  // resources and buildings
 }
 
 }  // namespace

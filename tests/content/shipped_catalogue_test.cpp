@@ -7,7 +7,7 @@
 
 #include "app/config_reader.h"
 #include "state/game_state.h"
-#include "state/texts.h"
+#include "state/goods_names.h"
 #include "shipped_content.h"
 
 namespace {
@@ -39,7 +39,7 @@ TEST_F(ShippedCatalogue, ConfigurationMatchesTheTerrainSheet) {
 
 TEST_F(ShippedCatalogue, ResourcesIncludeTheNamedFourWithPricesAndIcons) {
   EXPECT_GE(g_resourceTypes.size(), 8u);
-  for (const char* name : {kTextWood, kTextStone, kTextTools, kTextFood}) {
+  for (const char* name : {kGoodWood, kGoodStone, kGoodTools, kGoodFood}) {
     int found = 0;
     for (const auto& r : g_resourceTypes) found += r->name == name;
     EXPECT_EQ(found, 1) << name;
@@ -56,7 +56,7 @@ TEST_F(ShippedCatalogue, ResourcesIncludeTheNamedFourWithPricesAndIcons) {
     EXPECT_EQ(w, bw) << r->name << " icon " << ImagePath(r->img);
     EXPECT_EQ(h, bh) << r->name;
   }
-  EXPECT_EQ(g_resourceAmounts[ResourceIndex(kTextWood)], 50.0);
+  EXPECT_EQ(g_resourceAmounts[ResourceIndex(kGoodWood)], 50.0);
 }
 
 TEST_F(ShippedCatalogue, EveryBuildingHasFourEqualFramesAndACatalogueThumbnail) {
@@ -139,7 +139,7 @@ TEST_F(ShippedCatalogue, EveryResourceIsProducedByABuildingWithUpkeep) {
 }
 
 TEST_F(ShippedCatalogue, HomesEvolveStageByStageToStageThree) {
-  const int food = ResourceIndex(kTextFood);
+  const int food = ResourceIndex(kGoodFood);
   int home = -1;
   for (size_t i = 0; i < g_buildingTypes.size() && home < 0; ++i)
     if (g_buildingTypes[i]->residence && g_buildingTypes[i]->buildable &&

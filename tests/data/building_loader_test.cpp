@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/building_loader.h"
+#include "support/language.h"
 #include "fake_images.h"
 #include "support/test_paths.h"
 
@@ -154,6 +155,7 @@ TEST(BuildingLoader, EvolveNamesOnlyEarlierDefinitions) {
 }
 
 TEST(BuildingLoader, MissingOrBrokenFileIsAnErrorNamingIt) {
+  ScopedLanguage english("en");  // the reasons as an English-speaking player reads them
   std::string dir = ScratchDir();
   ImageLoader images = ResetFakeImages();
   std::string error;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "data/xml_file.h"
+#include "support/language.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -96,6 +97,7 @@ struct BadFile {
 };
 
 TEST(XmlRead, FilesThatDoNotLoadGiveAnEmptyPointerAndAReason) {
+  ScopedLanguage english("en");  // the reasons as an English-speaking player reads them
   const std::vector<BadFile> cases = {
       {"empty", ""},
       {"unclosed tag", "<r><a>1</a>"},
@@ -118,6 +120,7 @@ TEST(XmlRead, FilesThatDoNotLoadGiveAnEmptyPointerAndAReason) {
 }
 
 TEST(XmlRead, EntityBombFailsFast) {
+  ScopedLanguage english("en");  // the reasons as an English-speaking player reads them
   std::string doc = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a0 \"lol\">";
   for (int i = 1; i <= 12; ++i)
     doc += "<!ENTITY a" + std::to_string(i) + " \"" +

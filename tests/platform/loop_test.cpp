@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "state/texts.h"
 #include "platform/headless_support.h"
 #include "platform/platform.h"
 #include "platform/script_parser.h"
@@ -127,11 +126,10 @@ TEST_F(LoopTest, SaveScreenshotWritesTheBackBuffer) {
 TEST_F(LoopTest, HeadlessMessageBoxesGoToStderrAsUtf8) {
   Start();
   testing::internal::CaptureStderr();
-  ShowMessageBox(kTextConfigFailed, kTextError);
+  ShowMessageBox("コンフィグファイルの読み込みに失敗しました", "エラー");
   std::string err = testing::internal::GetCapturedStderr();
-  // エラー: コンフィグファイルの読み込みに失敗しました
-  EXPECT_NE(err.find("\xE3\x82\xA8\xE3\x83\xA9\xE3\x83\xBC"), std::string::npos) << err;
-  EXPECT_NE(err.find("\xE5\xA4\xB1\xE6\x95\x97"), std::string::npos) << err;  // 失敗
+  EXPECT_NE(err.find("エラー"), std::string::npos) << err;
+  EXPECT_NE(err.find("失敗"), std::string::npos) << err;
 }
 
 TEST_F(LoopTest, WithoutAJapaneseFontStartUpFailsNamingThePackage) {

@@ -1,5 +1,6 @@
 // The input script reader: good lines, malformed lines with their numbers, and frame order.
 #include "platform/script_parser.h"
+#include "support/language.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ TEST(ScriptParser, EmptyAndCommentOnlyScriptsHaveNoEvents) {
 }
 
 TEST(ScriptParser, MalformedLinesNameTheirLine) {
+  ScopedLanguage english("en");  // the reasons as an English-speaking player reads them
   struct Case {
     const char* badLine;
   };

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "state/texts.h"
+#include "state/goods_names.h"
 #include "platform/headless_support.h"
 #include "platform/platform.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using TextTest = Headless;
 
-const std::string kWood = kTextWood;
+const std::string kWood = kGoodWood;
 
 // Counts pixels of one colour inside a rectangle of the back buffer.
 int CountPixels(int x1, int y1, int x2, int y2, int rgb) {

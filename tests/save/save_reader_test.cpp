@@ -6,6 +6,7 @@
 #include "data/number_text.h"
 #include "data/xml_file.h"
 #include "save/save_reader.h"
+#include "support/language.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -105,6 +106,7 @@ TEST(SaveReader, LenientStructureAndNameMatching) {
 }
 
 TEST(SaveReader, AValueThatCannotBeReadStopsTheLoadAndNamesTheElement) {
+  ScopedLanguage english("en");  // the reasons as an English-speaking player reads them
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"<r><money/></r>", "<money> has no value"},
       {"<r><money>abc</money></r>", "<money> \"abc\" is not a whole number"},
@@ -127,6 +129,7 @@ TEST(SaveReader, AValueThatCannotBeReadStopsTheLoadAndNamesTheElement) {
 }
 
 TEST(SaveReader, EmptyCataloguesCannotHoldSavedEntries) {
+  ScopedLanguage english("en");  // the reasons as an English-speaking player reads them
   auto r = ReadBody("<r><buildings><building/></buildings></r>", {}, {"w"});
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.error.find("no building types"), std::string::npos);

@@ -8,6 +8,7 @@
 #include "data/xml_file.h"
 #include "save/save_loader.h"
 #include "save/save_writer.h"
+#include "support/language.h"
 #include "save_game_fixture.h"
 #include "support/test_paths.h"
 
@@ -101,6 +102,7 @@ TEST_F(SaveWriter, ASaveLoadsBackIntoTheSameGame) {
 }
 
 TEST_F(SaveWriter, AFileThatCannotBeLoadedChangesNothingAndSaysWhy) {
+  ScopedLanguage english("en");  // the reasons as an English-speaking player reads them
   g_money = 4321;
   g_resourceAmounts = {7.0, 8.0};
   Place(1, 3, 3, 1);

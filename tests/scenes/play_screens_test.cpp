@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "state/game_state.h"
-#include "state/texts.h"
 #include "scene_run.h"
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_build_building.h"
@@ -72,7 +71,7 @@ TEST_F(PlayScreens, ARefusedPlacementSaysWhyForAMoment) {
   ASSERT_EQ(Frame(&build), &build);
   EXPECT_TRUE(g_buildings.empty());
   EXPECT_EQ(g_money, 299);
-  EXPECT_EQ(build.refusal, kTextShortOfMoney);
+  EXPECT_STREQ(build.refusal, "お金が足りません");
   EXPECT_EQ(build.refusalFrames, kRefusalFrames);
   for (int i = 0; i < kRefusalFrames; ++i) ASSERT_EQ(Frame(&build), &build);
   EXPECT_EQ(build.refusalFrames, 0) << "gone after about a second";

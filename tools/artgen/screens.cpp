@@ -1,0 +1,153 @@
+// screens: a headless picture of every screen of the game on the shipped content, in the
+// language the environment chooses (LANGUAGE=en for English), for the README and for looking
+// at a translation in its place.
+//   screens CONTENT_DIR OUT_DIR
+// Writes OUT_DIR/01-home.png ... 10-open.png. Each play screen is drawn once over a built-up
+// town; the file chooser runs as in the game, with scripted keys, until a frame limit ends it.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/scene_init.h"
+#include "i18n/translate.h"
+#include "platform/platform.h"
+#include "scenes/scene_build_building.h"
+#include "scenes/scene_building_info.h"
+#include "scenes/scene_erase_building.h"
+#include "scenes/scene_option.h"
+#include "scenes/scene_resource_trade.h"
+#include "scenes/scene_resource_view.h"
+#include "scenes/scene_select_building.h"
+#include "state/game_state.h"
+#include "town_layout.h"
+#include "view/file_dialog.h"
+#include "view/map_view.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where the chooser pictures show saves; a fixed path, so the pictures do not change by run.
+const fs::path kSaveFolder = "/tmp/mirutana-screens/saves";
+
+std::string g_outDir;
+
+bool Write(const char* name) {
+  const std::string path = g_outDir + "/" + name;
+  if (!SaveScreenshot(path)) {
+    std::fprintf(stderr, "screens: cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+int TypeNamed(const char* name) {
+  for (int i = 0; i < static_cast<int>(g_buildingTypes.size()); ++i)
+    if (g_buildingTypes[i]->name == name) return i;
+  return 0;
+}
+
+void PointAt(int x, int y) {
+  g_mouseX = x;
+  g_mouseY = y;
+}
+
+ScriptEvent Key(int frame, const char* name) {
+  ScriptEvent event;
+  event.frame = frame;
+  event.kind = ScriptEvent::Kind::Key;
+  event.text = name;
+  return event;
+}
+
+ScriptEvent Typed(int frame, const char* text) {
+  ScriptEvent event = Key(frame, "");
+  event.kind = ScriptEvent::Kind::Text;
+  event.text = text;
+  return event;
+}
+
+// Runs the chooser until the frame limit ends it, then writes its last frame.
+bool Chooser(PlatformOptions& options, int lastFrame, ChooserMode mode, const std::string& last,
+             const char* name) {
+  options.maxFrames = lastFrame;
+  SetPlatformOptions(options);
+  RunFileDialog(mode, kSaveFolder.native(), last, &DrawOptionScreen);
+  return Write(name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: screens CONTENT_DIR OUT_DIR\n");
+    return 2;
+  }
+  SetUpLanguage(FindLocaleDir());
+  g_outDir = argv[2];
+  fs::create_directories(g_outDir);
+  fs::remove_all(kSaveFolder);
+  fs::create_directories(kSaveFolder);
+  for (const char* save : {"my town.sav", "harbour.sav", "autumn 2.sav"})
+    std::ofstream(kSaveFolder / save) << "x";
+
+  // The play screens take one frame each (1 to 7); the choosers follow, their keys by frame.
+  PlatformOptions options;
+  options.headless = true;
+  options.script = {Key(11, "Return"), Typed(15, "old town"), Key(16, "Return")};
+  SetPlatformOptions(options);
+  g_dataDir = argv[1];
+  Scene_Init init;
+  Scene_Base* home = init.Update();
+  if (!home) return 1;
+  delete home;
+  BuildTown();
+  g_stage = 3;  // the full catalogue
+  CentreOnTown();
+
+  bool ok = true;
+  const Rect slot = CatalogueSlotRect(1, 36, 36);
+  PointAt(slot.left + 10, slot.top + 10);
+  Scene_SelectBuilding().Draw();
+  ok = Write("01-home.png") && ok;
+
+  Scene_BuildBuilding placing(TypeNamed("民家"));
+  PointAt(120, 330);
+  const Cell cell = CellUnderMouse();
+  placing.cellX = cell.x;
+  placing.cellY = cell.y;
+  placing.refusal = _("お金が足りません");
+  placing.refusalFrames = kRefusalFrames;
+  placing.Draw();
+  ok = Write("02-placing.png") && ok;
+
+  PointAt(300, 300);
+  Scene_BuildingInfo(TypeNamed("製材所"), 0).Draw();
+  ok = Write("03-information.png") && ok;
+  Scene_EraseBuilding().Draw();
+  ok = Write("04-demolition.png") && ok;
+
+  int cardWidth = 0, cardHeight = 0, chipWidth = 0, chipHeight = 0;
+  GetImageSize(g_resourceBackImage, &cardWidth, &cardHeight);
+  GetImageSize(g_infoChipImages.empty() ? kFailedImage : g_infoChipImages[0], &chipWidth, &chipHeight);
+  const Rect card = ResourceCardRect(1, chipHeight, cardWidth, cardHeight);
+  PointAt(card.left + 5, card.top + 5);
+  Scene_ResourceView().Draw();
+  ok = Write("05-goods.png") && ok;
+  PointAt(300, 300);
+  Scene_ResourceTrade(1).Draw();
+  ok = Write("06-trade.png") && ok;
+  Scene_Option().Draw();
+  ok = Write("07-options.png") && ok;
+
+  ok = Chooser(options, 9, ChooserMode::Save, (kSaveFolder / "my town.sav").native(), "08-save.png") && ok;
+  ok = Chooser(options, 13, ChooserMode::Save, (kSaveFolder / "my town.sav").native(),
+               "09-replace.png") && ok;
+  ok = Chooser(options, 18, ChooserMode::Open, "", "10-open.png") && ok;
+
+  EndPlatform();
+  fs::remove_all(kSaveFolder.parent_path());
+  if (ok) std::printf("screens: wrote %s\n", g_outDir.c_str());
+  return ok ? 0 : 1;
+}
