@@ -1,7 +1,7 @@
 #!/bin/sh
-# Every text marked for translation under src/ has a current English translation in po/en.po,
-# every good and building of the shipped catalogues an English name in po/content/en.po, and every
-# translation compiles without a problem. Lists what is missing.
+# Every text marked for translation under src/ has a current English translation in po/en.po, and
+# every translation compiles without a problem. Lists what is missing. (That every shipped good and
+# building has an English name is checked with the catalogues loaded, in tests/content.)
 cd "$(dirname "$0")/.." || exit 2
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
@@ -39,20 +39,6 @@ if ! xgettext --from-code=UTF-8 -C --keyword --keyword=_ --keyword=N_ --keyword=
   exit 1
 fi
 require_translations po/en.po "$work/mirutana.pot"
-
-# The names of goods and buildings: the <name> that comes with an <img> in each catalogue entry.
-for xml in content/resource.xml content/building.xml; do
-  iconv -f CP932 -t UTF-8 "$xml" || { echo "$xml: not CP932"; status=1; }
-done | sed -n 's|.*<name>\([^<]*\)</name><img>.*|\1|p' | LC_ALL=C sort -u > "$work/names"
-if [ ! -s "$work/names" ]; then
-  echo "found no names in content/resource.xml and content/building.xml"
-  status=1
-fi
-{
-  printf 'msgid ""\nmsgstr "Content-Type: text/plain; charset=UTF-8\\n"\n'
-  while IFS= read -r name; do printf '\nmsgid "%s"\nmsgstr ""\n' "$name"; done < "$work/names"
-} > "$work/content.pot"
-require_translations po/content/en.po "$work/content.pot"
 
 # msgfmt's own checks (format strings, header, plural forms), and nothing left half done.
 for po in po/*.po po/content/*.po; do

@@ -8,6 +8,8 @@
 #include "app/config_reader.h"
 #include "state/game_state.h"
 #include "state/goods_names.h"
+#include "support/language.h"
+#include "i18n/translate.h"
 #include "shipped_content.h"
 
 namespace {
@@ -161,6 +163,19 @@ TEST_F(ShippedCatalogue, HomesEvolveStageByStageToStageThree) {
     ASSERT_LT(++steps, 10);
   }
   EXPECT_GE(steps, 3);
+}
+
+TEST_F(ShippedCatalogue, EveryGoodAndBuildingHasItsOwnEnglishName) {
+  ScopedLanguage english("en");
+  std::vector<std::string> names;
+  for (const auto& r : g_resourceTypes) names.push_back(r->name);
+  for (const auto& t : g_buildingTypes) names.push_back(t->name);
+  std::set<std::string> shownNames;
+  for (const std::string& name : names) {
+    const std::string shown = ContentName(name);
+    EXPECT_NE(shown, name) << name << " has no English name in po/content/en.po";
+    EXPECT_TRUE(shownNames.insert(shown).second) << "two things are called " << shown;
+  }
 }
 
 }  // namespace

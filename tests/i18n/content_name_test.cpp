@@ -1,6 +1,5 @@
-// Names of goods and buildings through the compiled translations in build/locale, switching the
-// language within one run the way the game's start-up sets it.
-// Translate() gets a test of a real text once po/en.po holds its first entry.
+// Texts and the names of goods and buildings through the compiled translations in build/locale,
+// switching the language within one run the way the game's start-up sets it.
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -98,6 +97,7 @@ TEST_F(LanguageTest, NamesWithoutTranslationComeBackAsTheyAre) {
   EXPECT_STREQ(ContentName(""), "");
   const char* text = "まだ訳のない文";
   EXPECT_EQ(Translate(text), text);
+  EXPECT_STREQ(Translate("セーブ"), "Save");
 }
 
 }  // namespace
