@@ -2,29 +2,27 @@
 // line and the frame finish. With a town of 400 buildings as well.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "state/game_state.h"
 #include "economy/building_order.h"
 #include "platform/platform.h"
+#include "app/folders.h"
 #include "app/scene_init.h"
 
 namespace {
 
-// The shipped content: content/ in the first folder above the benchmark that has one.
-std::string ShippedContent() {
+// Starts the game on the shipped content, found the way the game finds it without --data. A
+// benchmark without it would measure nothing, so that ends the run with an error.
+Scene_Base* StartHome() {
+  g_dataDir = DefaultDataDir();
   std::error_code failed;
-  auto dir = std::filesystem::read_symlink("/proc/self/exe", failed).parent_path();
-  for (; !failed && dir.has_relative_path(); dir = dir.parent_path())
-    if (std::filesystem::exists(dir / "content" / "config.txt")) return (dir / "content").string();
-  return "";
-}
-
-Scene_Base* StartHome(benchmark::State& state) {
-  g_dataDir = ShippedContent();
-  if (g_dataDir.empty()) {
-    state.SkipWithError("no shipped content found");
-    return nullptr;
+  if (!std::filesystem::is_regular_file(std::filesystem::path(g_dataDir) / "config.txt", failed)) {
+    std::fprintf(stderr, "frame_bench: no shipped content found (no config.txt in %s)\n",
+                 g_dataDir.c_str());
+    std::exit(1);
   }
   PlatformOptions options;
   options.headless = true;
@@ -32,7 +30,10 @@ Scene_Base* StartHome(benchmark::State& state) {
   g_white = MakeColor(255, 255, 255);
   Scene_Init init;
   Scene_Base* home = init.Update();
-  if (home == nullptr) state.SkipWithError("start-up failed");
+  if (home == nullptr) {
+    std::fprintf(stderr, "frame_bench: the game did not start on %s\n", g_dataDir.c_str());
+    std::exit(1);
+  }
   return home;
 }
 
@@ -47,14 +48,12 @@ void RunFrames(benchmark::State& state, Scene_Base* home) {
 }
 
 void BM_HomeFrame(benchmark::State& state) {
-  Scene_Base* home = StartHome(state);
-  if (home) RunFrames(state, home);
+  RunFrames(state, StartHome());
 }
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond);
 
 void BM_HomeFrameBusyTown(benchmark::State& state) {
-  Scene_Base* home = StartHome(state);
-  if (!home) return;
+  Scene_Base* home = StartHome();
   // Every other cell of the 40 x 40 map in both directions holds the first type.
   for (int x = 0; x < 40; x += 2)
     for (int y = 0; y < 40; y += 2)

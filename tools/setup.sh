@@ -16,6 +16,8 @@ packages=(build-essential cmake ninja-build pkg-config gettext
   fonts-ipafont-gothic)
 if [ "$mode" != play ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev xvfb xauth)
+  # The install test validates the desktop entry, the metainfo and the MIME package.
+  packages+=(desktop-file-utils appstream shared-mime-info)
 fi
 
 missing=()

@@ -30,11 +30,6 @@ std::string WholeNumberNeeded(const char* option, int minimum, const std::string
                 given.c_str());
 }
 
-bool HoldsConfig(const fs::path& dir) {
-  std::error_code ignored;
-  return fs::is_regular_file(dir / "config.txt", ignored);
-}
-
 }  // namespace
 
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
@@ -175,27 +170,4 @@ int TerminalColumns(const std::string& utf8) {
     i += length;
   }
   return width;
-}
-
-std::string DefaultDataDir() {
-  if (HoldsConfig(fs::current_path())) return ".";
-  std::error_code failed;
-  fs::path exe = fs::read_symlink("/proc/self/exe", failed);
-  if (!failed) {
-    fs::path exeDir = exe.parent_path();
-    for (const fs::path& dir : {exeDir / "content", exeDir.parent_path() / "content"})
-      if (HoldsConfig(dir)) return dir.lexically_normal().string();
-  }
-#ifdef MIRUTANA_INSTALL_DATA_DIR
-  if (HoldsConfig(MIRUTANA_INSTALL_DATA_DIR)) return MIRUTANA_INSTALL_DATA_DIR;
-#endif
-  return ".";
-}
-
-std::string DefaultSaveDir() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && dataHome[0] == '/') return std::string(dataHome) + "/mirutana/saves";
-  const char* home = std::getenv("HOME");
-  if (home && home[0]) return std::string(home) + "/.local/share/mirutana/saves";
-  return "saves";
 }

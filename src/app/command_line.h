@@ -1,5 +1,4 @@
-// The command line of the game and of the content checker. Parsing is pure (tests call it);
-// the default folders are found from the environment and the executable's place.
+// The command line of the game and of the content checker. Parsing is pure (tests call it).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -31,12 +30,3 @@ std::string UsageText();
 // Columns a UTF-8 text takes in a terminal: East Asian wide characters take two. The usage and
 // the --check tables line up by it, whatever the language.
 int TerminalColumns(const std::string& utf8);
-
-// The folder of the game's content when --data is not given: the current folder when it holds
-// config.txt, else content/ beside the executable (or one folder up, for a build folder), else
-// the installed data folder. "." when none holds config.txt.
-std::string DefaultDataDir();
-
-// Where saves go when --save-dir is not given: $XDG_DATA_HOME/mirutana/saves, else
-// ~/.local/share/mirutana/saves.
-std::string DefaultSaveDir();

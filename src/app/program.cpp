@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/content_check.h"
+#include "app/folders.h"
 #include "state/game_state.h"
 #include "app/run_settings.h"
 #include "app/scene_loop.h"

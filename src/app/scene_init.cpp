@@ -8,18 +8,21 @@
 #include "data/building_loader.h"
 #include "data/image_loader.h"
 #include "data/resource_loader.h"
+#include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "scenes/scene_option.h"
 #include "scenes/scene_select_building.h"
+#include "view/message_dialog.h"
 
 namespace {
 
 // The game's name, the same in every language.
 constexpr char kWindowTitle[] = "ミルタナ(仮)";
 
-Scene_Base* Fail(const std::string& message) {
-  if (!message.empty()) ShowMessageBox(message, _("エラー"));
+// Ends start-up; `text` says what failed and `reason` why (nothing when the platform has said).
+Scene_Base* Fail(const std::string& text = "", const std::string& reason = "") {
+  if (!text.empty()) ShowMessage(_("エラー"), text, reason);
   g_exitCode = 1;
   return nullptr;
 }
@@ -29,23 +32,26 @@ Scene_Base* Fail(const std::string& message) {
 Scene_Base* Scene_Init::Update() {
   SetWindowTitle(kWindowTitle);
   SetWindowedMode(1);
-  if (InitPlatform() == -1) return Fail("");  // the platform has said why on stderr
+  if (InitPlatform() == -1) return Fail();  // the platform has said why on stderr
   SetDrawTarget(kBackBuffer);
   SetFontType(1);
 
-  g_config = ReadConfig(DataPath("config.txt"));
-  if (g_config.empty()) return Fail(_("コンフィグファイルの読み込みに失敗しました"));
+  const std::string configPath = DataPath("config.txt");
+  g_config = ReadConfig(configPath);
+  if (g_config.empty())
+    return Fail(_("コンフィグファイルの読み込みに失敗しました"),
+                Format(_("%s を開けません"), configPath.c_str()));
   const std::string problem = ConfigProblem(g_config);
-  if (!problem.empty()) return Fail(problem);
+  if (!problem.empty()) return Fail(_("コンフィグファイルの読み込みに失敗しました"), problem);
 
   LoadImages();
   const ImageLoader images{&LoadImage, &GetImageSize, &LoadImageTiles};
   std::string error;
   g_resourceTypes = LoadResourceTypes(g_dataDir, images, &error);
-  if (!error.empty()) return Fail(error);
+  if (!error.empty()) return Fail(_("資源の定義を読み込めませんでした"), error);
   // Building definitions name resources, so they come second.
   g_buildingTypes = LoadBuildingTypes(g_dataDir, g_resourceTypes, images, &error);
-  if (!error.empty()) return Fail(error);
+  if (!error.empty()) return Fail(_("建物の定義を読み込めませんでした"), error);
 
   SetStartingState();
   // A save named on the command line; one that cannot be loaded is reported and play starts fresh.

@@ -73,7 +73,8 @@ std::string FindLocaleDir() {
       candidates.push_back(dir / "locale");
       if (dir == dir.parent_path()) break;
     }
-    candidates.push_back(exeDir / "../share/locale");  // an install
+    // An install, relative to the binary so that the installed tree can be moved.
+    candidates.push_back(exeDir / MIRUTANA_LOCALE_DIR_FROM_BIN);
     for (const fs::path& dir : candidates)
       if (fs::exists(dir / "en/LC_MESSAGES/mirutana.mo", error)) return dir.lexically_normal().string();
   }

@@ -1,5 +1,6 @@
 // Mouse, keys and typed text, from SDL events and from the input script. Buttons are tracked
 // from the events themselves: a press released before the next sample still shows as held once.
+// Window events arrive in window coordinates and are mapped into the picture.
 #include <SDL.h>
 
 #include <algorithm>
@@ -13,13 +14,29 @@ namespace {
 // One pointer: where it is, what is held and what was pressed since the last sample.
 struct Pointer {
   int x = 0, y = 0;
+  bool known = true;
   int held = 0;
   int pressedSinceSample = 0;
+  int heldOnReturn = 0;  // held when the pointer came back; ignored until released
 
   void SetButtons(int buttons) {
-    pressedSinceSample |= buttons & ~held;
+    if (known) pressedSinceSample |= buttons & ~held;
     held = buttons;
+    heldOnReturn &= buttons;
   }
+  // Moves to a window point; outside the picture the place becomes unknown.
+  void MoveTo(int windowX, int windowY) {
+    int pictureX = 0, pictureY = 0;
+    const bool inside = PointerToPicture(windowX, windowY, &pictureX, &pictureY);
+    if (inside) {
+      x = pictureX;
+      y = pictureY;
+      if (!known) heldOnReturn = held;
+    }
+    known = inside;
+    if (!known) pressedSinceSample = 0;
+  }
+  int Reported() const { return known ? (held | pressedSinceSample) & ~heldOnReturn : 0; }
 };
 
 // Queues that nobody empties stop growing at these sizes (new input is dropped).
@@ -73,9 +90,10 @@ const Pointer& ActivePointer() { return g_scriptDrivesMouse ? g_scripted : g_rea
 
 }  // namespace
 
-void ResetInput(int startX, int startY) {
-  g_real = Pointer{startX, startY, 0, 0};
-  g_scripted = Pointer{kScreenWidth / 2, kScreenHeight / 2, 0, 0};
+void ResetInput() {
+  // A window's pointer is nowhere until it shows itself; headless it starts at the centre.
+  g_real = Pointer{kScreenWidth / 2, kScreenHeight / 2, g_platform.window == nullptr, 0, 0, 0};
+  g_scripted = Pointer{kScreenWidth / 2, kScreenHeight / 2, true, 0, 0, 0};
   g_scriptDrivesMouse = false;
   g_lastScriptFrame = 0;
   for (const ScriptEvent& e : g_platform.options.script) {
@@ -90,23 +108,37 @@ void ResetInput(int startX, int startY) {
 void HandleInputEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEMOTION:
-      g_real.x = event.motion.x;
-      g_real.y = event.motion.y;
+      g_real.MoveTo(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
       // A touchpad tap arrives as a press and a release like any click.
-      g_real.x = event.button.x;
-      g_real.y = event.button.y;
+      g_real.MoveTo(event.button.x, event.button.y);
       g_real.SetButtons(g_real.held | ButtonBit(event.button.button));
       break;
     case SDL_MOUSEBUTTONUP:
-      g_real.x = event.button.x;
-      g_real.y = event.button.y;
+      g_real.MoveTo(event.button.x, event.button.y);
       g_real.SetButtons(g_real.held & ~ButtonBit(event.button.button));
       break;
     case SDL_WINDOWEVENT:
-      // A release outside a window that lost focus never arrives: do not leave buttons stuck.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) g_real.held = 0;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // A release outside a window that lost focus never arrives: do not leave buttons stuck.
+          g_real.SetButtons(0);
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          g_real.known = false;
+          g_real.pressedSinceSample = 0;
+          break;
+        case SDL_WINDOWEVENT_ENTER: {
+          // The pointer may come in without moving (a window opening under it).
+          int x = 0, y = 0;
+          SDL_GetMouseState(&x, &y);
+          g_real.MoveTo(x, y);
+          break;
+        }
+        default:
+          break;
+      }
       break;
     case SDL_TEXTINPUT:
       AddTypedText(event.text.text);
@@ -137,6 +169,8 @@ void ApplyScriptEvents(int uptoFrame) {
 
 int LastScriptFrame() { return g_lastScriptFrame; }
 
+bool PointerInPicture() { return ActivePointer().known; }
+
 void GetMousePosition(int* x, int* y) {
   const Pointer& p = ActivePointer();
   if (x) *x = p.x;
@@ -145,7 +179,7 @@ void GetMousePosition(int* x, int* y) {
 
 int GetMouseButtons() {
   Pointer& p = g_scriptDrivesMouse ? g_scripted : g_real;
-  int buttons = p.held | p.pressedSinceSample;
+  const int buttons = p.Reported();
   p.pressedSinceSample = 0;
   return buttons;
 }

@@ -29,6 +29,7 @@ struct PlatformOptions {
   std::string screenshotPath;         // non-empty: EndPlatform writes the last presented frame as PNG
   std::vector<ScriptEvent> script;    // scripted input, sorted by frame (stable: file order kept)
   bool scriptEndsRun = false;         // headless without --frames: end after the last event's frame
+  int scale = 0;                      // windowed: a fixed whole scale; 0 = the largest that fits
 };
 void SetPlatformOptions(const PlatformOptions& options);
 
@@ -39,6 +40,7 @@ int InitPlatform();                                  // opens the window; -1 on 
 int PumpMessages();                                  // -1 when the program must end, else 0 (also before InitPlatform)
 void EndPlatform();                                  // releases window, images, fonts; writes the screenshot
 int PresentedFrameCount();                           // frames presented with FlipScreen so far
+bool HasWindow();                                    // a window is open (not headless)
 
 // Drawing
 void SetDrawTarget(int target);
@@ -73,7 +75,12 @@ void WaitMilliseconds(int ms);                       // headless: advances the v
 
 // Mouse: buttons are tracked from events, so a click shorter than a frame still shows as held
 // in the next sample. Bits: 1 left, 2 right, 4 middle.
-void GetMousePosition(int* x, int* y);
+// In a window the pointer's place is unknown until it is first inside the picture, and again once
+// it leaves the window or moves into a bar; meanwhile no button counts as held, and a button still
+// held when the pointer comes back counts only after it is released and pressed again. Headless
+// and scripted pointers are always known (the pointer starts at the centre).
+bool PointerInPicture();
+void GetMousePosition(int* x, int* y);               // the last known place, in picture pixels
 int GetMouseButtons();
 
 // Keyboard and text typed since the last call (for text fields); empty when none.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/letterbox.h"
 #include "platform/platform.h"
 
 struct PlatformState {
@@ -20,6 +21,9 @@ struct PlatformState {
   SDL_Window* window = nullptr;      // null when headless
   SDL_Surface* headlessFrame = nullptr;
   SDL_Renderer* renderer = nullptr;
+  SDL_Texture* picture = nullptr;    // windowed: the 640 x 480 frame the game draws into
+  Letterbox placement;               // where the picture sits in the window
+  bool fullscreen = false;
 
   int presentedFrames = 0;           // FlipScreen calls since InitPlatform
   std::uint8_t drawAlpha = 255;      // SetBlendMode: 255 opaque, less for half-transparent drawing
@@ -41,7 +45,14 @@ bool StartText();                        // text.cpp: opens the Japanese font; f
 void StopText();
 void AgeTextCache(int presentedFrame);   // drops cached text unused for a while
 void ReleaseImages();                    // images.cpp
-void ResetInput(int startX, int startY); // input.cpp
+void ResetInput();                       // input.cpp
+// display.cpp: the window and how the picture is shown in it.
+bool OpenWindow();                       // false with a message (no display, no window)
+void PresentPicture();                   // shows the back buffer (letterboxed in a window)
+bool HandleDisplayEvent(const SDL_Event& event);  // true when the event was the display's own
+// The picture point under a window point (the same point headless); false in the bars.
+bool PointerToPicture(int windowX, int windowY, int* x, int* y);
+void SetLegacyWindowTitle();             // window_title.cpp: the title for older window managers
 void HandleInputEvent(const SDL_Event& event);
 void ApplyScriptEvents(int uptoFrame);   // scripted events with frame <= uptoFrame
 int LastScriptFrame();                   // frame of the last scripted event, 0 without a script

@@ -19,44 +19,17 @@ void CloseEverything() {
   StopText();
   ReleaseImages();
   ReleaseScreenshot();
+  if (g_platform.picture) SDL_DestroyTexture(g_platform.picture);
   if (g_platform.renderer) SDL_DestroyRenderer(g_platform.renderer);
   if (g_platform.window) SDL_DestroyWindow(g_platform.window);
   if (g_platform.headlessFrame) SDL_FreeSurface(g_platform.headlessFrame);
+  g_platform.picture = nullptr;
   g_platform.renderer = nullptr;
   g_platform.window = nullptr;
   g_platform.headlessFrame = nullptr;
   TTF_Quit();
   IMG_Quit();
   SDL_Quit();
-}
-
-bool OpenWindow() {
-  // Lets window managers and xdotool find the window by class; the title is Japanese.
-  // This SDL reads the class from the environment only, not from a hint.
-  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "mirutana", 1);
-  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "mirutana");
-  SDL_SetHint(SDL_HINT_APP_NAME, "mirutana");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    ReportProblem(Format(_("画面を使えません: %s"), SDL_GetError()));
-    return false;
-  }
-  Uint32 flags = g_platform.windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  g_platform.window = SDL_CreateWindow(g_platform.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                       SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight, flags);
-  if (!g_platform.window) {
-    ReportProblem(Format(_("ウィンドウを開けません: %s"), SDL_GetError()));
-    return false;
-  }
-  g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, 0);
-  if (!g_platform.renderer)
-    g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!g_platform.renderer) {
-    ReportProblem(Format(_("ウィンドウに描画できません: %s"), SDL_GetError()));
-    return false;
-  }
-  // Full screen scales the 640 x 480 picture; mouse events come back in game pixels.
-  SDL_RenderSetLogicalSize(g_platform.renderer, kScreenWidth, kScreenHeight);
-  return true;
 }
 
 bool OpenHeadlessFrame() {
@@ -101,7 +74,9 @@ void SetPlatformOptions(const PlatformOptions& options) { g_platform.options = o
 
 void SetWindowTitle(const std::string& title) {
   g_platform.title = title;
-  if (g_platform.window) SDL_SetWindowTitle(g_platform.window, title.c_str());
+  if (!g_platform.window) return;
+  SDL_SetWindowTitle(g_platform.window, title.c_str());
+  SetLegacyWindowTitle();
 }
 
 void SetWindowedMode(int windowed) { g_platform.windowed = windowed != 0; }
@@ -119,9 +94,7 @@ int InitPlatform() {
   g_platform.outlinedText = false;
   g_platform.screenshotFailed = false;
   ResetClock();
-  int x = kScreenWidth / 2, y = kScreenHeight / 2;
-  if (g_platform.window) SDL_GetMouseState(&x, &y);
-  ResetInput(x, y);
+  ResetInput();
   SDL_SetRenderDrawColor(g_platform.renderer, 0, 0, 0, 255);
   SDL_RenderClear(g_platform.renderer);
   return 0;
@@ -133,7 +106,7 @@ int PumpMessages() {
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT)
       g_platform.quitRequested = true;
-    else
+    else if (!HandleDisplayEvent(event))
       HandleInputEvent(event);
   }
   ApplyScriptEvents(g_platform.presentedFrames + 1);
@@ -153,7 +126,7 @@ int PresentedFrameCount() { return g_platform.presentedFrames; }
 void FlipScreen() {
   if (!g_platform.initialised) return;
   if (!g_platform.options.screenshotPath.empty()) KeepPresentedFrame();
-  SDL_RenderPresent(g_platform.renderer);
+  PresentPicture();
   ++g_platform.presentedFrames;
   // Drawing a frame takes a moment on the virtual clock too, so frame pacing sees time pass.
   if (g_platform.options.headless) AdvanceVirtualClock(1);

@@ -88,7 +88,7 @@ void Scene_BuildBuilding::Draw() {
   DrawMap();
 
   const BuildingType* type = FindBuildingType(typeIndex);
-  if (type != nullptr && FootprintFits(*type, cellX, cellY, direction) &&
+  if (type != nullptr && g_mouseKnown && FootprintFits(*type, cellX, cellY, direction) &&
       g_mouseX <= kScreenWidth - SidePanelWidth()) {
     // Placed like a building anchored here, measured by the direction-0 picture.
     int w0 = 0, h0 = 0;

@@ -1,6 +1,5 @@
 #include "scenes/scene_option.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +11,7 @@
 #include "scenes/tab_scenes.h"
 #include "view/file_dialog.h"
 #include "view/frame.h"
+#include "view/message_dialog.h"
 #include "view/map_view.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
@@ -27,9 +27,12 @@ int TabChipHeight() {
   return height;
 }
 
-void ShowError(const std::string& why) {
-  if (!why.empty()) std::fprintf(stderr, "mirutana: %s\n", why.c_str());
-  ShowMessageBox(_("エラー"), _("エラー"));
+void SaveFailed(const std::string& why) {
+  ShowMessage(_("エラー"), _("セーブできませんでした"), why, &DrawOptionScreen);
+}
+
+void LoadFailed(const std::string& why, void (*drawBehind)() = &DrawOptionScreen) {
+  ShowMessage(_("エラー"), _("ロードできませんでした"), why, drawBehind);
 }
 
 }  // namespace
@@ -83,10 +86,10 @@ void SaveGame() {
   const FileDialogResult chosen =
       RunFileDialog(ChooserMode::Save, g_saveDir, g_savePath, &DrawOptionScreen);
   if (chosen.state == ChooserState::Cancelled) return;
-  if (chosen.state == ChooserState::Failed) return ShowError(_("このファイル名は使えません"));
+  if (chosen.state == ChooserState::Failed) return SaveFailed(_("このファイル名は使えません"));
   g_savePath = chosen.path;
   std::string error;
-  if (!WriteSaveFile(chosen.path, &error)) ShowError(error);
+  if (!WriteSaveFile(chosen.path, &error)) SaveFailed(error);
 }
 
 void LoadGame() {
@@ -95,10 +98,10 @@ void LoadGame() {
   const FileDialogResult chosen =
       RunFileDialog(ChooserMode::Open, g_saveDir, g_loadPath, &DrawOptionScreen);
   if (chosen.state == ChooserState::Cancelled) return;
-  if (chosen.state == ChooserState::Failed) return ShowError(_("このファイル名は使えません"));
+  if (chosen.state == ChooserState::Failed) return LoadFailed(_("このファイル名は使えません"));
   g_loadPath = chosen.path;
   std::string error;
-  if (!LoadSaveFile(chosen.path, &error)) ShowError(chosen.path + ": " + error);
+  if (!LoadSaveFile(chosen.path, &error)) LoadFailed(chosen.path + ": " + error);
 }
 
 void LoadGameAtStart(const std::string& path) {
@@ -106,5 +109,6 @@ void LoadGameAtStart(const std::string& path) {
   const std::filesystem::path whole = std::filesystem::absolute(path, noPath);
   g_loadPath = noPath ? path : whole.native();
   std::string error;
-  if (!LoadSaveFile(path, &error)) ShowError(path + ": " + error);
+  // Start-up: nothing of the game is on the screen yet.
+  if (!LoadSaveFile(path, &error)) LoadFailed(path + ": " + error, nullptr);
 }

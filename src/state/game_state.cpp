@@ -12,6 +12,7 @@ std::vector<std::vector<int>> g_terrain;
 std::vector<int> g_config;
 
 int g_scrollX = 0, g_scrollY = 0;
+bool g_mouseKnown = true;
 int g_mouseX = 0, g_mouseY = 0;
 int g_mouseButtons = 0;
 int g_prevMouseButtons = 7;

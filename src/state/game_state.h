@@ -33,7 +33,8 @@ enum ConfigIndex {
 
 // ---- View and input ----
 extern int g_scrollX, g_scrollY;    // screen position of the top-left corner of cell (0, 0)'s chip
-extern int g_mouseX, g_mouseY;      // pointer sampled at the start of the frame
+extern bool g_mouseKnown;           // the pointer is over the picture this frame
+extern int g_mouseX, g_mouseY;      // pointer sampled at the start of the frame; -1 when unknown
 extern int g_mouseButtons;          // buttons held this frame: 1 left, 2 right, 4 middle
 extern int g_prevMouseButtons;      // buttons of the previous frame (7 at start: nothing is a press)
 extern int g_frameCount;            // frames finished since start-up, plus one

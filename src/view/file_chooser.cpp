@@ -5,23 +5,13 @@
 #include <system_error>
 
 #include "i18n/translate.h"
+#include "view/utf8_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr std::size_t kLongestFileName = 255;  // bytes in one path component (NAME_MAX)
-
-// Length of the valid UTF-8 sequence starting at `at`, 0 when the bytes there are not one.
-std::size_t Utf8SequenceLength(const std::string& text, std::size_t at) {
-  const unsigned char lead = text[at];
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                     : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-  if (length == 0 || at + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k)
-    if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 0;
-  return length;
-}
 
 bool IsSaveFileName(const std::string& name) {
   if (name.size() <= 4) return false;
@@ -66,31 +56,6 @@ void Choose(FileChooser* chooser, const std::string& path) {
 }
 
 }  // namespace
-
-std::string ValidUtf8(const std::string& bytes) {
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const std::size_t length = Utf8SequenceLength(bytes, i);
-    if (length == 0) {
-      out += '?';
-      ++i;
-    } else {
-      out.append(bytes, i, length);
-      i += length;
-    }
-  }
-  return out;
-}
-
-std::vector<std::string> Utf8Characters(const std::string& utf8) {
-  std::vector<std::string> characters;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const std::size_t length = Utf8SequenceLength(utf8, i);
-    characters.push_back(length == 0 ? std::string("?") : utf8.substr(i, length));
-    i += length == 0 ? 1 : length;
-  }
-  return characters;
-}
 
 void InsertTyped(NameField* field, const std::string& utf8) {
   std::string clean;

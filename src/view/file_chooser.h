@@ -59,8 +59,3 @@ void ChooserScroll(FileChooser* chooser, int rows);
 void ChooserAccept(FileChooser* chooser);
 void ChooserCancel(FileChooser* chooser);
 void ChooserAnswerReplace(FileChooser* chooser, bool replace);
-
-// The characters of `utf8`, one string each; a byte that does not start a valid sequence is '?'.
-std::vector<std::string> Utf8Characters(const std::string& utf8);
-// A native path or name as text: every byte that does not start a valid sequence becomes '?'.
-std::string ValidUtf8(const std::string& bytes);

@@ -6,7 +6,9 @@
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "view/frame.h"
+#include "view/dialog_look.h"
 #include "view/side_frame.h"
+#include "view/utf8_text.h"
 
 namespace {
 
@@ -30,16 +32,6 @@ constexpr Rect kQuestion{150, 170, 489, 309};
 constexpr Rect kYes{230, 262, 309, 289};
 constexpr Rect kNo{330, 262, 409, 289};
 constexpr int kFolderTextWidth = 330, kRowTextWidth = 346, kQuestionTextWidth = 300;
-
-struct Colors {
-  int black, panel, border, titleBar, listBack, selectedRow, button, note, cursor;
-};
-
-Colors MakeColors() {
-  return {MakeColor(0, 0, 0),      MakeColor(46, 50, 62),   MakeColor(190, 194, 206),
-          MakeColor(44, 72, 138),  MakeColor(22, 24, 30),   MakeColor(58, 92, 168),
-          MakeColor(78, 84, 102),  MakeColor(255, 220, 90), MakeColor(255, 255, 255)};
-}
 
 std::string Join(const std::vector<std::string>& characters, std::size_t from, std::size_t to) {
   std::string out;
@@ -97,40 +89,26 @@ void Refresh(const FileChooser& chooser, DialogView* view) {
                            kQuestionTextWidth, false);
 }
 
-void DrawButton(const Rect& at, std::string_view label, const Colors& colors) {
-  DrawBox(at.left, at.top, at.right, at.bottom, colors.button, true);
-  DrawBox(at.left, at.top, at.right, at.bottom, colors.border, false);
-  const int x = (at.left + at.right + 1 - TextWidth(label)) / 2;
-  DrawText(x, (at.top + at.bottom + 1 - 16) / 2, label, g_white);
-}
-
-void DrawPanel(const Rect& at, const Colors& colors) {
-  DrawBox(at.left, at.top, at.right, at.bottom, colors.panel, true);
-  DrawBox(at.left, at.top, at.right, at.bottom, colors.border, false);
-}
-
-void DrawQuestion(const DialogView& view, const Colors& colors) {
+void DrawQuestion(const DialogView& view, const DialogColors& colors) {
   // The chooser stays visible, dimmed, while it waits for the answer.
   SetBlendMode(1, 96);
   DrawBox(kBox.left, kBox.top, kBox.right, kBox.bottom, colors.black, true);
   SetBlendMode(0, 255);
-  DrawPanel(kQuestion, colors);
+  DrawDialogPanel(kQuestion, colors);
   DrawText(166, 186, view.questionName, g_white);
   DrawText(166, 208, _("は既に存在します。"), g_white);
   DrawText(166, 230, _("上書きしますか?"), g_white);
-  DrawButton(kYes, _("はい"), colors);
-  DrawButton(kNo, _("いいえ"), colors);
+  DrawDialogButton(kYes, _("はい"), colors);
+  DrawDialogButton(kNo, _("いいえ"), colors);
 }
 
-void DrawDialog(const FileChooser& chooser, const DialogView& view, const Colors& colors,
+void DrawDialog(const FileChooser& chooser, const DialogView& view, const DialogColors& colors,
                 void (*drawBehind)()) {
   ClearScreen();
   if (drawBehind) drawBehind();
-  SetBlendMode(1, 128);
-  DrawBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, colors.black, true);
-  SetBlendMode(0, 255);
+  DimScreen(colors);
 
-  DrawPanel(kBox, colors);
+  DrawDialogPanel(kBox, colors);
   DrawBox(kTitleBar.left, kTitleBar.top, kTitleBar.right, kTitleBar.bottom, colors.titleBar, true);
   DrawText(130, 80, chooser.mode == ChooserMode::Save ? _("名前を付けて保存") : _("ファイルを開く"), g_white);
   DrawText(130, 104, _("場所:"), g_white);
@@ -145,8 +123,8 @@ void DrawDialog(const FileChooser& chooser, const DialogView& view, const Colors
     DrawText(kRowTextX, top + 1, view.rows[row], g_white);
   }
   // Scroll bar: arrows and a thumb showing which part of the list is in view.
-  DrawButton(kScrollUp, kTextUp, colors);
-  DrawButton(kScrollDown, kTextDown, colors);
+  DrawDialogButton(kScrollUp, kTextUp, colors);
+  DrawDialogButton(kScrollDown, kTextDown, colors);
   const int count = static_cast<int>(chooser.entries.size());
   const int trackTop = kScrollUp.bottom + 2, trackBottom = kScrollDown.top - 2;
   DrawBox(kScrollUp.left, trackTop, kScrollUp.right, trackBottom, colors.listBack, true);
@@ -165,8 +143,8 @@ void DrawDialog(const FileChooser& chooser, const DialogView& view, const Colors
   if (!chooser.confirmingReplace)
     DrawBox(view.cursorX, kField.top + 3, view.cursorX + 1, kField.bottom - 3, colors.cursor, true);
   if (!chooser.note.empty()) DrawText(130, 334, chooser.note, colors.note);
-  DrawButton(kOk, "OK", colors);
-  DrawButton(kCancel, _("キャンセル"), colors);
+  DrawDialogButton(kOk, "OK", colors);
+  DrawDialogButton(kCancel, _("キャンセル"), colors);
 
   if (chooser.confirmingReplace) DrawQuestion(view, colors);
   FlipScreen();
@@ -213,7 +191,7 @@ FileDialogResult RunFileDialog(ChooserMode mode, const std::string& startFolder,
                                const std::string& lastPath, void (*drawBehind)()) {
   FileChooser chooser = OpenFileChooser(mode, startFolder, lastPath);
   DialogView view;
-  const Colors colors = MakeColors();
+  const DialogColors colors = MakeDialogColors();
   // What was typed during play is not part of the name.
   TakeTypedText();
   TakeKeyPresses();

@@ -7,9 +7,14 @@
 
 void StartFrame(Cell* cell) {
   g_frameStartTime = GetTimeMs();
-  GetMousePosition(&g_mouseX, &g_mouseY);
+  // A pointer outside the picture is nowhere: it points at nothing, presses nothing (the
+  // platform reports no button) and does not scroll.
+  g_mouseKnown = PointerInPicture();
+  g_mouseX = g_mouseY = -1;
+  if (g_mouseKnown) GetMousePosition(&g_mouseX, &g_mouseY);
   g_mouseButtons = GetMouseButtons();
   if (cell != nullptr) *cell = CellUnderMouse();
+  if (!g_mouseKnown) return;
   const int columns = g_terrain.empty() ? 0 : static_cast<int>(g_terrain[0].size());
   const int rows = static_cast<int>(g_terrain.size());
   ScreenPoint offset =

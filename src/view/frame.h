@@ -10,7 +10,8 @@ constexpr int kFrameMs = 16;           // a frame lasts at least this long
 constexpr int kFramesPerEconomyTick = 600;
 
 // Stamps the time and samples the mouse; when `cell` is given, stores the cell under the
-// mouse with the previous frame's view offset; then scrolls at the window edges.
+// mouse with the previous frame's view offset; then scrolls at the window edges. A pointer
+// outside the picture samples as (-1, -1) with no button and does not scroll.
 void StartFrame(Cell* cell = nullptr);
 // Ends a frame that did not switch scene.
 void FinishFrame();

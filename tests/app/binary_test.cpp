@@ -21,11 +21,12 @@ struct GameRun {
 };
 
 // Runs the game in `dir` with `args` (already quoted for the shell), and with `environment`
-// changes in env(1)'s words ("-u LANGUAGE LANG=C.UTF-8") when given.
+// changes in env(1)'s words ("-u LANGUAGE LANG=C.UTF-8") when given; the built game unless
+// `binary` names another.
 GameRun RunGame(const std::string& dir, const std::string& args,
-                const std::string& environment = "") {
+                const std::string& environment = "", const std::string& binary = MirutanaBinary()) {
   const std::string out = dir + "/stdout.txt", err = dir + "/stderr.txt";
-  const std::string command = "cd '" + dir + "' && env " + environment + " '" + MirutanaBinary() +
+  const std::string command = "cd '" + dir + "' && env " + environment + " '" + binary +
                               "' " + args + " >'" + out + "' 2>'" + err + "'";
   const int status = std::system(command.c_str());
   GameRun run;
@@ -200,6 +201,21 @@ TEST(GameBinary, FindsTheShippedContentFromAnyFolder) {
   GameRun run = RunGame(dir, "--headless --frames 2 --screenshot shot.png");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(IsPngOfScreenSize(ReadFile(dir + "/shot.png")));
+}
+
+// The game copied out of its build folder, as a build made outside the source tree is, still
+// finds the content it was built with.
+TEST(GameBinary, FindsTheShippedContentAwayFromItsBuildFolder) {
+  if (!std::filesystem::exists(SourcePath("content/config.txt")))
+    GTEST_SKIP() << "no shipped content in this tree";
+  const std::string dir = ScratchDir();
+  std::filesystem::create_directories(dir + "/elsewhere");
+  std::filesystem::create_directories(dir + "/empty");
+  const std::string copy = dir + "/elsewhere/mirutana";
+  std::filesystem::copy_file(MirutanaBinary(), copy);
+  GameRun run = RunGame(dir + "/empty", "--headless --frames 2 --screenshot shot.png", "", copy);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(IsPngOfScreenSize(ReadFile(dir + "/empty/shot.png")));
 }
 
 }  // namespace

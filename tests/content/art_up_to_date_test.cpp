@@ -37,6 +37,33 @@ TEST(ArtUpToDate, CommittedPicturesAreWhatTheGeneratorDraws) {
 #endif
 }
 
+// The application icon in dist/, as a PNG and an SVG, is what artgen draws too.
+TEST(ArtUpToDate, CommittedIconsAreWhatTheGeneratorDraws) {
+#ifndef MIRUTANA_ARTGEN
+  GTEST_SKIP() << "configure with -DMIRUTANA_TOOLS=ON to build artgen";
+#else
+  const std::string scratch = ScratchDir();
+  const std::string committed = SourcePath("dist");
+  ASSERT_EQ(std::system((std::string(MIRUTANA_ARTGEN) + " --icons '" + scratch + "' >/dev/null").c_str()), 0);
+  auto icons = [](const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+      if (entry.path().extension() == ".png" || entry.path().extension() == ".svg")
+        names.insert(entry.path().filename().string());
+    return names;
+  };
+  ASSERT_EQ(icons(scratch), icons(committed));
+  ASSERT_EQ(icons(scratch).size(), 2u) << "one PNG and one SVG";
+  std::vector<std::string> differing;
+  for (const std::string& name : icons(scratch))
+    if (ReadFile(scratch + "/" + name) != ReadFile(committed + "/" + name)) differing.push_back(name);
+  if (!differing.empty()) {
+    EXPECT_EQ(std::system((std::string(MIRUTANA_ARTGEN) + " --verify-icons '" + committed + "'").c_str()), 0)
+        << "run: cmake --build <build> --target regenerate-icons";
+  }
+#endif
+}
+
 TEST(ArtUpToDate, CataloguesAreTheirUtf8SourcesInCp932) {
   for (const char* name : {"resource.xml", "building.xml"}) {
     SCOPED_TRACE(name);

@@ -128,4 +128,50 @@ TEST_F(InputTest, RealKeysAndTypedTextFeedTheSameQueues) {
   EXPECT_EQ(TakeTypedText(), "a");
 }
 
+void PushWindowEvent(Uint8 what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = what;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushMotion(int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+TEST_F(InputTest, APointerThatLeftIsNowhereAndAButtonHeldOnItsReturnIsNoPress) {
+  Start();
+  EXPECT_TRUE(PointerInPicture()) << "headless, the pointer starts known";
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 30, 40);
+  PushWindowEvent(SDL_WINDOWEVENT_LEAVE);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_FALSE(PointerInPicture());
+  EXPECT_EQ(GetMouseButtons(), 0) << "a press just before leaving counts for nothing";
+  // Presses outside do not count, and coming back with the button still held is no press.
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, -5, 40);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, -5, 40);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_FALSE(PointerInPicture());
+  EXPECT_EQ(GetMouseButtons(), 0);
+  PushMotion(50, 60);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_TRUE(PointerInPicture());
+  int x = 0, y = 0;
+  GetMousePosition(&x, &y);
+  EXPECT_EQ(x, 50);
+  EXPECT_EQ(y, 60);
+  EXPECT_EQ(GetMouseButtons(), 0);
+  // Released and pressed again inside, it counts.
+  PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 50, 60);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(GetMouseButtons(), 0);
+  PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 60);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(GetMouseButtons(), 1);
+}
+
 }  // namespace

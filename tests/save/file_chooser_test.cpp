@@ -7,6 +7,7 @@
 #include "support/test_paths.h"
 #include "view/file_chooser.h"
 #include "view/file_dialog.h"
+#include "view/utf8_text.h"
 
 namespace {
 

@@ -78,9 +78,11 @@ void CheckFrame(const std::vector<DrawnText>& drawn, const std::vector<Rect>& bo
     }
     const Rect& box = boxes[home];
     EXPECT_TRUE(Inside(t, box)) << Describe(t) << " runs out of " << Describe(box);
-    for (const Rect& other : boxes)
-      if (Area(other) < Area(box) && box.Contains(other.left, other.top))
+    for (const Rect& other : boxes) {
+      if (Area(other) < Area(box) && box.Contains(other.left, other.top)) {
         EXPECT_FALSE(Crosses(t, other)) << Describe(t) << " runs into " << Describe(other);
+      }
+    }
     for (const DrawnText* earlier : byBox[home]) {
       const Rect area{earlier->left, earlier->top, earlier->right - 1, earlier->bottom - 1};
       EXPECT_FALSE(Crosses(t, area)) << Describe(t) << " overlaps " << Describe(*earlier);

@@ -138,8 +138,9 @@ TEST_F(Transitions, EveryScreenLeadsWhereItsRulesSay) {
       EXPECT_EQ(build->typeIndex, hut) << c.what;
       EXPECT_EQ(build->direction, 0) << c.what;
     }
-    if (auto* trade = dynamic_cast<Scene_ResourceTrade*>(next.get()))
+    if (auto* trade = dynamic_cast<Scene_ResourceTrade*>(next.get())) {
       EXPECT_EQ(trade->resourceIndex, 0) << c.what;
+    }
     TearDown();
   }
 }

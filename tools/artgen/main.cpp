@@ -1,7 +1,9 @@
-// artgen: draws every picture of the shipped content.
+// artgen: draws every picture of the shipped content, and the application icon.
 //   artgen [DIR]            write all PNGs into DIR (default content/img)
 //   artgen --verify DIR     check that DIR holds exactly what artgen draws (pixel for pixel)
 //   artgen --preview FILE   write a proof sheet of all buildings on a map, four turns
+//   artgen --icons DIR      write the application icon (PNG and SVG) into DIR
+//   artgen --verify-icons DIR   check that DIR's icons are what artgen draws
 #include <cairo.h>
 
 #include <cstdio>
@@ -11,8 +13,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app_icon.h"
 #include "art.h"
 #include "preview.h"
 
@@ -129,6 +133,45 @@ int Verify(const std::string& dir) {
   return problems ? 1 : 0;
 }
 
+// The icon's PNG and SVG, by file name.
+std::vector<std::pair<std::string, std::string>> IconFiles() {
+  return {{std::string(kAppId) + ".png", AppIconPng()}, {std::string(kAppId) + ".svg", AppIconSvg()}};
+}
+
+int WriteIcons(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  int failures = 0;
+  for (const auto& [name, bytes] : IconFiles()) {
+    std::ofstream out(dir + "/" + name, std::ios::binary);
+    out << bytes;
+    if (!out) {
+      std::fprintf(stderr, "artgen: cannot write %s/%s\n", dir.c_str(), name.c_str());
+      ++failures;
+    }
+  }
+  std::printf("artgen: wrote the icons into %s\n", dir.c_str());
+  return failures ? 1 : 0;
+}
+
+// The PNG is compared by its pixels, like the content's; the SVG byte for byte.
+int VerifyIcons(const std::string& dir) {
+  int problems = 0;
+  for (const auto& [name, fresh] : IconFiles()) {
+    std::filesystem::path path = std::filesystem::path(dir) / name;
+    std::string committed = ReadAll(path);
+    bool png = path.extension() == ".png";
+    if (!std::filesystem::exists(path)) {
+      std::fprintf(stderr, "missing: %s\n", name.c_str());
+      ++problems;
+    } else if (committed != fresh && !(png && SamePixels(committed, fresh))) {
+      std::fprintf(stderr, "differs: %s\n", name.c_str());
+      ++problems;
+    }
+  }
+  if (problems) std::fprintf(stderr, "artgen: %d icon(s) out of date in %s\n", problems, dir.c_str());
+  return problems ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,8 +183,12 @@ int main(int argc, char** argv) {
     FreePictures(all);
     return ok ? 0 : 1;
   }
+  if (args.size() == 2 && args[0] == "--icons") return WriteIcons(args[1]);
+  if (args.size() == 2 && args[0] == "--verify-icons") return VerifyIcons(args[1]);
   if (args.size() <= 1 && (args.empty() || args[0].rfind("--", 0) != 0))
     return Write(args.empty() ? "content/img" : args[0]);
-  std::fprintf(stderr, "usage: artgen [DIR] | artgen --verify DIR | artgen --preview FILE\n");
+  std::fprintf(stderr,
+               "usage: artgen [DIR] | artgen --verify DIR | artgen --preview FILE\n"
+               "       artgen --icons DIR | artgen --verify-icons DIR\n");
   return 2;
 }

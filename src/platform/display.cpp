@@ -1,0 +1,149 @@
+// The window on the desktop: opened at the largest whole multiple of 640 x 480 that fits the
+// usable area, resizable, toggled to borderless full screen with F11 or Alt+Return. The game draws
+// into a 640 x 480 picture; presenting copies it into the window at a whole scale with sharp
+// pixels, centred between black bars, and the pointer is mapped back the same way.
+#include <SDL.h>
+
+#include <cstring>
+
+#include "i18n/format.h"
+#include "i18n/translate.h"
+#include "platform/letterbox.h"
+#include "platform/platform_internal.h"
+
+namespace {
+
+// Drivers that open no visible window: a player would wait for a game that never shows.
+bool ShowsNothing(const char* driver) {
+  return driver != nullptr &&
+         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// The scale the window opens at: a fixed one, else the largest the usable desktop holds.
+int OpeningScale() {
+  if (g_platform.options.scale > 0) return g_platform.options.scale;
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return LargestScale(usable.w, usable.h);
+}
+
+// The scale in force: full screen always takes the largest that fits.
+int FixedScale() { return g_platform.fullscreen ? 0 : g_platform.options.scale; }
+
+void UpdatePlacement() {
+  int width = kScreenWidth, height = kScreenHeight;
+  if (SDL_GetRendererOutputSize(g_platform.renderer, &width, &height) != 0) return;
+  g_platform.placement = PlacePicture(width, height, FixedScale());
+}
+
+void ToggleFullscreen() {
+  const bool full = !g_platform.fullscreen;
+  if (SDL_SetWindowFullscreen(g_platform.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    return;
+  g_platform.fullscreen = full;
+  UpdatePlacement();
+}
+
+}  // namespace
+
+bool OpenWindow() {
+  // Lets window managers and xdotool find the window by class; the title is Japanese.
+  // This SDL reads the class from the environment only, not from a hint.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", "mirutana", 1);
+  SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "mirutana");
+  SDL_SetHint(SDL_HINT_APP_NAME, "mirutana");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    ReportProblem(Format(_("画面を使えません: %s。画面のない所では --headless を使ってください"),
+                         SDL_GetError()));
+    return false;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
+    ReportProblem(Format(_("ウィンドウを表示する画面がありません (SDL のビデオドライバ %s)。"
+                           "画面のない所では --headless を使ってください"),
+                         driver));
+    return false;
+  }
+  const int scale = OpeningScale();
+  g_platform.fullscreen = !g_platform.windowed;
+  const Uint32 flags =
+      SDL_WINDOW_RESIZABLE | (g_platform.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  g_platform.window = SDL_CreateWindow(g_platform.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                                       kScreenHeight * scale, flags);
+  if (!g_platform.window) {
+    ReportProblem(Format(_("ウィンドウを開けません: %s"), SDL_GetError()));
+    return false;
+  }
+  const int smallest = g_platform.options.scale > 0 ? g_platform.options.scale : 1;
+  SDL_SetWindowMinimumSize(g_platform.window, kScreenWidth * smallest, kScreenHeight * smallest);
+  SetLegacyWindowTitle();
+  g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, 0);
+  if (!g_platform.renderer)
+    g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, SDL_RENDERER_SOFTWARE);
+  if (g_platform.renderer)
+    g_platform.picture = SDL_CreateTexture(g_platform.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+  if (!g_platform.picture || SDL_SetRenderTarget(g_platform.renderer, g_platform.picture) != 0) {
+    ReportProblem(Format(_("ウィンドウに描画できません: %s"), SDL_GetError()));
+    return false;
+  }
+  SDL_SetTextureScaleMode(g_platform.picture, SDL_ScaleModeNearest);
+  UpdatePlacement();
+  return true;
+}
+
+void PresentPicture() {
+  if (!g_platform.picture) {
+    SDL_RenderPresent(g_platform.renderer);
+    return;
+  }
+  SDL_Renderer* renderer = g_platform.renderer;
+  SDL_SetRenderTarget(renderer, nullptr);
+  // The window's size settles after it opens and with every resize the window manager makes.
+  UpdatePlacement();
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const Letterbox& box = g_platform.placement;
+  const SDL_Rect target{box.left, box.top, kScreenWidth * box.scale, kScreenHeight * box.scale};
+  SDL_RenderCopy(renderer, g_platform.picture, nullptr, &target);
+  SDL_RenderPresent(renderer);
+  SDL_SetRenderTarget(renderer, g_platform.picture);
+}
+
+bool HandleDisplayEvent(const SDL_Event& event) {
+  if (!g_platform.window) return false;
+  if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool altReturn = (key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
+                           (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key == SDLK_F11 || altReturn) {
+      ToggleFullscreen();
+      return true;
+    }
+  }
+  if (event.type == SDL_KEYDOWN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
+      (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
+    return true;  // a held Alt+Return repeating is not a Return for the game
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+    UpdatePlacement();
+  return false;
+}
+
+bool PointerToPicture(int windowX, int windowY, int* x, int* y) {
+  // Headless, the picture is all there is.
+  if (!g_platform.window) return WindowToPicture(Letterbox{}, windowX, windowY, x, y);
+  // Events come in window coordinates; on a high-density screen the picture is placed in pixels.
+  int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+  SDL_GetWindowSize(g_platform.window, &windowWidth, &windowHeight);
+  // A captured pointer reports places beyond the window's edges.
+  if (windowX < 0 || windowY < 0 || windowX >= windowWidth || windowY >= windowHeight) return false;
+  if (SDL_GetRendererOutputSize(g_platform.renderer, &pixelWidth, &pixelHeight) == 0 &&
+      windowWidth > 0 && windowHeight > 0) {
+    windowX = static_cast<int>(static_cast<long long>(windowX) * pixelWidth / windowWidth);
+    windowY = static_cast<int>(static_cast<long long>(windowY) * pixelHeight / windowHeight);
+  }
+  return WindowToPicture(g_platform.placement, windowX, windowY, x, y);
+}
+
+bool HasWindow() { return g_platform.initialised && g_platform.window != nullptr; }

@@ -1,0 +1,28 @@
+#include "view/dialog_look.h"
+
+#include "platform/platform.h"
+#include "state/game_state.h"
+
+DialogColors MakeDialogColors() {
+  return {MakeColor(0, 0, 0),      MakeColor(46, 50, 62),   MakeColor(190, 194, 206),
+          MakeColor(44, 72, 138),  MakeColor(22, 24, 30),   MakeColor(58, 92, 168),
+          MakeColor(78, 84, 102),  MakeColor(255, 220, 90), MakeColor(255, 255, 255)};
+}
+
+void DrawDialogPanel(const Rect& at, const DialogColors& colors) {
+  DrawBox(at.left, at.top, at.right, at.bottom, colors.panel, true);
+  DrawBox(at.left, at.top, at.right, at.bottom, colors.border, false);
+}
+
+void DrawDialogButton(const Rect& at, std::string_view label, const DialogColors& colors) {
+  DrawBox(at.left, at.top, at.right, at.bottom, colors.button, true);
+  DrawBox(at.left, at.top, at.right, at.bottom, colors.border, false);
+  const int x = (at.left + at.right + 1 - TextWidth(label)) / 2;
+  DrawText(x, (at.top + at.bottom + 1 - 16) / 2, label, g_white);
+}
+
+void DimScreen(const DialogColors& colors) {
+  SetBlendMode(1, 128);
+  DrawBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, colors.black, true);
+  SetBlendMode(0, 255);
+}
