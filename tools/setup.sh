@@ -18,6 +18,8 @@ if [ "$mode" != play ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev xvfb xauth)
   # The install test validates the desktop entry, the metainfo and the MIME package.
   packages+=(desktop-file-utils appstream shared-mime-info)
+  # The record-and-replay test plays in a real window under Xvfb, with a window manager.
+  packages+=(xdotool openbox x11-utils)
 fi
 
 missing=()

@@ -87,6 +87,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
     } else if (arg == "--screenshot") {
       if (!value(&line.screenshotPath)) return false;
       playOnly.push_back(arg);
+    } else if (arg == "--scale") {
+      if (!value(&text)) return false;
+      if (!ReadNumber(text, &line.scale) || line.scale < 1)
+        return Fail(error, WholeNumberNeeded("--scale", 1, text));
+      playOnly.push_back(arg);
+    } else if (arg == "--record") {
+      if (!value(&line.recordPath)) return false;
+      if (line.recordPath.empty()) return Fail(error, Format(_("%s にはファイル名が必要です"), "--record"));
+      playOnly.push_back(arg);
     } else if (arg == "--format") {
       if (!value(&text)) return false;
       if (text != "json")
@@ -126,7 +135,7 @@ std::string UsageText() {
   const std::string indent(TerminalColumns(label) + 1, ' ');
   std::string text =
       label + " mirutana [--data DIR] [--save-dir DIR] [--seed N] [--headless] [--frames N]\n" +
-      indent + "         [--script FILE] [--screenshot FILE] [SAVE.sav]\n" +
+      indent + "         [--script FILE] [--screenshot FILE] [--scale N] [--record FILE] [SAVE.sav]\n" +
       indent + "mirutana --check [--data DIR] [--format json] [SAVE.sav ...]\n" +
       indent + "mirutana --help | --version\n\n";
   const std::pair<const char*, std::string> options[] = {
@@ -139,6 +148,8 @@ std::string UsageText() {
       {"--script FILE", Format(_("入力スクリプト。1 行に 1 イベント (%s、\n%s、%s)"),
                                "F mouse X Y BUTTONS", "F text TEXT", "F key NAME")},
       {"--screenshot FILE", _("終了時に最後のフレームを PNG で書き出す")},
+      {"--scale N", _("ウィンドウの絵を N 倍で表示する (既定: 画面に収まる最大の整数倍)")},
+      {"--record FILE", Format(_("入力を %s の形で記録する (シードはその先頭に)"), "--script")},
       {"--check", _("コンテンツ (とセーブ) を検査して問題を報告する")},
       {"--format json", Format(_("%s の報告を JSON で出す"), "--check")},
   };

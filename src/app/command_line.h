@@ -15,6 +15,8 @@ struct CommandLine {
   int frames = 0;                       // --frames, 0 for no limit
   std::string scriptPath;
   std::string screenshotPath;
+  int scale = 0;                        // --scale, 0 for the largest that fits
+  std::string recordPath;               // --record
   std::vector<std::string> saves;       // SAVE.sav arguments (at most one when playing)
   bool json = false;                    // --check --format json
 };

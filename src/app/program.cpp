@@ -37,6 +37,15 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
   return !in.bad();
 }
 
+// The top of a --record script: the seed, and the command that replays it.
+std::string RecordHeader(std::uint64_t seed, const CommandLine& line) {
+  std::string replay = "mirutana --seed " + std::to_string(seed) + " --data " + g_dataDir;
+  if (!line.saves.empty()) replay += " " + line.saves[0];
+  return "# mirutana " MIRUTANA_VERSION " input, written by --record\n"
+         "# seed " + std::to_string(seed) + "\n"
+         "# replay: " + replay + " --script " + line.recordPath + "\n";
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv) {
@@ -80,6 +89,7 @@ int RunProgram(int argc, char** argv) {
   options.headless = line.headless;
   options.maxFrames = line.frames;
   options.screenshotPath = line.screenshotPath;
+  options.scale = line.scale;
   if (!line.scriptPath.empty()) {
     std::string contents;
     if (!ReadWholeFile(line.scriptPath, &contents))
@@ -89,11 +99,16 @@ int RunProgram(int argc, char** argv) {
     options.script = std::move(script.events);
     options.scriptEndsRun = line.headless && line.frames == 0;
   }
-  SetPlatformOptions(options);
 
   const auto clockSeed = std::chrono::steady_clock::now().time_since_epoch().count() ^
                          std::chrono::system_clock::now().time_since_epoch().count();
-  SeedRandom(line.seed ? *line.seed : static_cast<std::uint64_t>(clockSeed));
+  const std::uint64_t seed = line.seed ? *line.seed : static_cast<std::uint64_t>(clockSeed);
+  SeedRandom(seed);
+  if (!line.recordPath.empty()) {
+    options.recordPath = line.recordPath;
+    options.recordHeader = RecordHeader(seed, line);
+  }
+  SetPlatformOptions(options);
 
   g_white = MakeColor(255, 255, 255);
   g_red = MakeColor(255, 0, 0);

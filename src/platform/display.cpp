@@ -30,18 +30,22 @@ int OpeningScale() {
 // The scale in force: full screen always takes the largest that fits.
 int FixedScale() { return g_platform.fullscreen ? 0 : g_platform.options.scale; }
 
+// Called with the window as the render target: with the picture as the target, SDL reports the
+// picture's size as the output size.
 void UpdatePlacement() {
   int width = kScreenWidth, height = kScreenHeight;
   if (SDL_GetRendererOutputSize(g_platform.renderer, &width, &height) != 0) return;
+  g_platform.outputWidth = width;
+  g_platform.outputHeight = height;
   g_platform.placement = PlacePicture(width, height, FixedScale());
 }
 
+// The placement follows at the next present.
 void ToggleFullscreen() {
   const bool full = !g_platform.fullscreen;
   if (SDL_SetWindowFullscreen(g_platform.window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
     return;
   g_platform.fullscreen = full;
-  UpdatePlacement();
 }
 
 }  // namespace
@@ -76,19 +80,21 @@ bool OpenWindow() {
   }
   const int smallest = g_platform.options.scale > 0 ? g_platform.options.scale : 1;
   SDL_SetWindowMinimumSize(g_platform.window, kScreenWidth * smallest, kScreenHeight * smallest);
-  SetLegacyWindowTitle();
   g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, 0);
   if (!g_platform.renderer)
     g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, SDL_RENDERER_SOFTWARE);
-  if (g_platform.renderer)
+  if (g_platform.renderer) {
+    UpdatePlacement();
     g_platform.picture = SDL_CreateTexture(g_platform.renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+  }
   if (!g_platform.picture || SDL_SetRenderTarget(g_platform.renderer, g_platform.picture) != 0) {
     ReportProblem(Format(_("ウィンドウに描画できません: %s"), SDL_GetError()));
     return false;
   }
   SDL_SetTextureScaleMode(g_platform.picture, SDL_ScaleModeNearest);
-  UpdatePlacement();
+  // After the renderer: making one may set the window's title again.
+  SetLegacyWindowTitle();
   return true;
 }
 
@@ -125,8 +131,6 @@ bool HandleDisplayEvent(const SDL_Event& event) {
   if (event.type == SDL_KEYDOWN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
       (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
     return true;  // a held Alt+Return repeating is not a Return for the game
-  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-    UpdatePlacement();
   return false;
 }
 
@@ -134,15 +138,12 @@ bool PointerToPicture(int windowX, int windowY, int* x, int* y) {
   // Headless, the picture is all there is.
   if (!g_platform.window) return WindowToPicture(Letterbox{}, windowX, windowY, x, y);
   // Events come in window coordinates; on a high-density screen the picture is placed in pixels.
-  int windowWidth = 0, windowHeight = 0, pixelWidth = 0, pixelHeight = 0;
+  int windowWidth = 0, windowHeight = 0;
   SDL_GetWindowSize(g_platform.window, &windowWidth, &windowHeight);
   // A captured pointer reports places beyond the window's edges.
   if (windowX < 0 || windowY < 0 || windowX >= windowWidth || windowY >= windowHeight) return false;
-  if (SDL_GetRendererOutputSize(g_platform.renderer, &pixelWidth, &pixelHeight) == 0 &&
-      windowWidth > 0 && windowHeight > 0) {
-    windowX = static_cast<int>(static_cast<long long>(windowX) * pixelWidth / windowWidth);
-    windowY = static_cast<int>(static_cast<long long>(windowY) * pixelHeight / windowHeight);
-  }
+  windowX = static_cast<int>(static_cast<long long>(windowX) * g_platform.outputWidth / windowWidth);
+  windowY = static_cast<int>(static_cast<long long>(windowY) * g_platform.outputHeight / windowHeight);
   return WindowToPicture(g_platform.placement, windowX, windowY, x, y);
 }
 

@@ -78,13 +78,32 @@ const char* KeyName(SDL_Keycode key) {
   }
 }
 
+// The frame whose input is arriving: PumpMessages runs before it is drawn.
+int ArrivingFrame() { return g_platform.presentedFrames + 1; }
+
 void AddTypedText(const std::string& utf8) {
-  if (g_typedText.size() + utf8.size() <= kMaxTypedBytes) g_typedText += utf8;
+  if (g_typedText.size() + utf8.size() > kMaxTypedBytes) return;
+  g_typedText += utf8;
+  if (!Recording()) return;
+  // A script line cannot hold '#' (it starts a comment): such text is written without it.
+  std::string scriptable;
+  for (char c : utf8)
+    if (c != '#') scriptable += c;
+  if (scriptable.size() != utf8.size())
+    WriteRecordLine("# %d: a '#' typed here cannot be replayed", ArrivingFrame());
+  if (!scriptable.empty()) WriteRecordLine("%d text %s", ArrivingFrame(), scriptable.c_str());
 }
 
 void AddKeyPress(const std::string& name) {
-  if (g_keyPresses.size() < kMaxKeyPresses) g_keyPresses.push_back(name);
+  if (g_keyPresses.size() >= kMaxKeyPresses) return;
+  g_keyPresses.push_back(name);
+  WriteRecordLine("%d key %s", ArrivingFrame(), name.c_str());
 }
+
+// The last pointer state written to the --record script.
+struct RecordedPointer {
+  int x = -1, y = -1, buttons = -1;
+} g_recordedPointer;
 
 const Pointer& ActivePointer() { return g_scriptDrivesMouse ? g_scripted : g_real; }
 
@@ -103,6 +122,7 @@ void ResetInput() {
   g_nextScriptEvent = 0;
   g_typedText.clear();
   g_keyPresses.clear();
+  g_recordedPointer = RecordedPointer{};
 }
 
 void HandleInputEvent(const SDL_Event& event) {
@@ -168,6 +188,20 @@ void ApplyScriptEvents(int uptoFrame) {
 }
 
 int LastScriptFrame() { return g_lastScriptFrame; }
+
+void RecordPointerOfFrame(int frame) {
+  if (!Recording()) return;
+  // What the frame's sample will report. A pointer outside the picture touches nothing; a
+  // script has no such pointer, so it rests in the middle of the map area, far from the edges
+  // that scroll, with no button: the same game.
+  const Pointer& p = ActivePointer();
+  RecordedPointer now{p.known ? p.x : 200, p.known ? p.y : 240, p.Reported()};
+  if (now.x == g_recordedPointer.x && now.y == g_recordedPointer.y &&
+      now.buttons == g_recordedPointer.buttons)
+    return;
+  g_recordedPointer = now;
+  WriteRecordLine("%d mouse %d %d %d", frame, now.x, now.y, now.buttons);
+}
 
 bool PointerInPicture() { return ActivePointer().known; }
 

@@ -30,6 +30,8 @@ struct PlatformOptions {
   std::vector<ScriptEvent> script;    // scripted input, sorted by frame (stable: file order kept)
   bool scriptEndsRun = false;         // headless without --frames: end after the last event's frame
   int scale = 0;                      // windowed: a fixed whole scale; 0 = the largest that fits
+  std::string recordPath;             // non-empty: the input is written there as a script
+  std::string recordHeader;           // comment lines at the top of that script
 };
 void SetPlatformOptions(const PlatformOptions& options);
 

@@ -23,6 +23,8 @@ struct PlatformState {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* picture = nullptr;    // windowed: the 640 x 480 frame the game draws into
   Letterbox placement;               // where the picture sits in the window
+  int outputWidth = kScreenWidth;    // the window's size in pixels at the last present
+  int outputHeight = kScreenHeight;
   bool fullscreen = false;
 
   int presentedFrames = 0;           // FlipScreen calls since InitPlatform
@@ -55,6 +57,12 @@ bool PointerToPicture(int windowX, int windowY, int* x, int* y);
 void SetLegacyWindowTitle();             // window_title.cpp: the title for older window managers
 void HandleInputEvent(const SDL_Event& event);
 void ApplyScriptEvents(int uptoFrame);   // scripted events with frame <= uptoFrame
+void RecordPointerOfFrame(int frame);    // --record: the pointer as the frame will sample it
+// input_record.cpp: the --record file.
+bool OpenRecording();                    // false with a message when the file cannot be written
+void CloseRecording();
+bool Recording();
+void WriteRecordLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int LastScriptFrame();                   // frame of the last scripted event, 0 without a script
 void ResetClock();                       // clock.cpp
 void AdvanceVirtualClock(int ms);

@@ -83,7 +83,8 @@ void SetWindowedMode(int windowed) { g_platform.windowed = windowed != 0; }
 
 int InitPlatform() {
   if (g_platform.initialised) return 0;
-  if (!StartUp()) {
+  if (!StartUp() || !OpenRecording()) {
+    CloseRecording();
     CloseEverything();
     return -1;
   }
@@ -110,6 +111,7 @@ int PumpMessages() {
       HandleInputEvent(event);
   }
   ApplyScriptEvents(g_platform.presentedFrames + 1);
+  RecordPointerOfFrame(g_platform.presentedFrames + 1);
   if (g_platform.quitRequested || FrameLimitReached()) return -1;
   return 0;
 }
@@ -117,6 +119,7 @@ int PumpMessages() {
 void EndPlatform() {
   if (!g_platform.initialised) return;
   WriteRequestedScreenshot();
+  CloseRecording();
   CloseEverything();
   g_platform.initialised = false;
 }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -85,6 +86,22 @@ TEST(GameBinary, FailedStartUpsExitNonZeroWithTheirMessage) {
   GameRun noBuildings = RunGame(content, "--data bad --headless --frames 3");
   EXPECT_NE(noBuildings.exitCode, 0);
   EXPECT_NE(noBuildings.err.find("building.xml"), std::string::npos) << noBuildings.err;
+}
+
+TEST(GameBinary, ADriverThatShowsNothingIsRefusedAtOnce) {
+  const std::string content = MakeContent();
+  for (const char* driver : {"offscreen", "dummy"}) {
+    SCOPED_TRACE(driver);
+    const auto start = std::chrono::steady_clock::now();
+    GameRun run = RunGame(content, "--data . --frames 100000",
+                          std::string("SDL_VIDEODRIVER=") + driver);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(driver), std::string::npos) << run.err;
+    // 100000 frames would take half an hour: the refusal comes before the first.
+    EXPECT_LT(took, std::chrono::seconds(5));
+  }
 }
 
 TEST(GameBinary, HeadlessRunsEndByThemselvesAndWriteTheScreenshot) {

@@ -42,6 +42,11 @@ TEST(CommandLine, ParsesGoodLines) {
   EXPECT_EQ(line.saves, (Args{"a.sav", "b.sav"}));
 
   ASSERT_TRUE(ParseCommandLine({"--headless", "--script", "s.txt"}, &line, &error));
+  EXPECT_EQ(line.scale, 0);
+  EXPECT_EQ(line.recordPath, "");
+  ASSERT_TRUE(ParseCommandLine({"--scale", "3", "--record", "game.txt"}, &line, &error)) << error;
+  EXPECT_EQ(line.scale, 3);
+  EXPECT_EQ(line.recordPath, "game.txt");
   ASSERT_TRUE(ParseCommandLine({"--seed", "18446744073709551615", "--frames", "1"}, &line, &error));
   EXPECT_EQ(line.seed, 18446744073709551615u);
   ASSERT_TRUE(ParseCommandLine({"--help", "--bogus"}, &line, &error));
@@ -77,6 +82,13 @@ TEST(CommandLine, RefusesBadLinesWithAMessage) {
       {{"--check", "--seed", "1"}, "--seed"},
       {{"a.sav", "b.sav"}, "one save"},
       {{"--headless"}, "--headless"},
+      {{"--scale", "0"}, "--scale"},
+      {{"--scale", "x2"}, "x2"},
+      {{"--scale"}, "--scale"},
+      {{"--record"}, "--record"},
+      {{"--record", ""}, "--record"},
+      {{"--check", "--record", "r.txt"}, "--record"},
+      {{"--check", "--scale", "2"}, "--scale"},
   };
   for (const BadCase& c : cases) {
     CommandLine line;
@@ -90,11 +102,11 @@ TEST(CommandLine, RefusesBadLinesWithAMessage) {
 }
 
 // The English usage is the one scripts and players have always seen, to the byte.
-TEST(CommandLine, EnglishUsageIsUnchanged) {
+TEST(CommandLine, EnglishUsageLooksAsBefore) {
   ScopedLanguage english("en");
   EXPECT_EQ(UsageText(),
             "usage: mirutana [--data DIR] [--save-dir DIR] [--seed N] [--headless] [--frames N]\n"
-            "                [--script FILE] [--screenshot FILE] [SAVE.sav]\n"
+            "                [--script FILE] [--screenshot FILE] [--scale N] [--record FILE] [SAVE.sav]\n"
             "       mirutana --check [--data DIR] [--format json] [SAVE.sav ...]\n"
             "       mirutana --help | --version\n"
             "\n"
@@ -106,6 +118,8 @@ TEST(CommandLine, EnglishUsageIsUnchanged) {
             "  --script FILE      scripted input, one event a line (F mouse X Y BUTTONS,\n"
             "                     F text TEXT, F key NAME)\n"
             "  --screenshot FILE  write the last frame as PNG when the program ends\n"
+            "  --scale N          show the picture N times its size (default: the largest that fits)\n"
+            "  --record FILE      record the input as a --script file (the seed at its top)\n"
             "  --check            check the content (and saves) and report problems\n"
             "  --format json      --check reports as JSON\n");
 }
