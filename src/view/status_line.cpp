@@ -23,7 +23,12 @@ int ShownStock(double amount) {
   return static_cast<int>(amount);
 }
 
+void DrawStatusStrip() {}
+
+void DrawStatusOverlays() {}
+
 void DrawStatusLine() {
+  DrawStatusStrip();
   DrawImageStretched(0, 0, 16, 16, g_moneyImage, true);
   DrawFormattedText(16, 0, g_white, "%d", g_money);
   for (const StockSlot& slot : kStockSlots) {
@@ -37,4 +42,5 @@ void DrawStatusLine() {
       DrawFormattedText(slot.left + 16, 0, g_white, "%d", ShownStock(amount));
     }
   }
+  DrawStatusOverlays();
 }
