@@ -163,6 +163,20 @@ std::string UsageText() {
     for (char c : meaning) text += c == '\n' ? "\n" + meaningIndent : std::string(1, c);
     text += '\n';
   }
+  // The keys, beside the mouse; the names of the keys stay as they are printed on them.
+  const std::pair<std::string, std::string> keys[] = {
+      {_("矢印キー"), _("地図をスクロールする")},
+      {"Home", _("町が見えるように地図を動かす")},
+      {"Space", _("経済を一時停止する / 再開する")},
+      {"1, 2, 3", _("経済の速さ ×1、×2、×4")},
+      {"F11, Alt+Return", _("全画面表示に切り替える / 戻す")},
+      {"Return, Escape", _("ダイアログの OK / キャンセル")},
+  };
+  int keyColumns = 0;
+  for (const auto& [key, meaning] : keys) keyColumns = std::max(keyColumns, TerminalColumns(key));
+  text += "\n" + std::string(_("キー:")) + "\n";
+  for (const auto& [key, meaning] : keys)
+    text += "  " + key + std::string(keyColumns + 2 - TerminalColumns(key), ' ') + meaning + "\n";
   return text;
 }
 

@@ -25,6 +25,8 @@ void SetStartingState() {
   g_lastIncome = 0;
   g_stage = 0;
   g_evolvePermitted = true;
+  g_economyPaused = false;
+  g_economySpeed = 1;
   g_terrain.assign(kMapSize, std::vector<int>(kMapSize, 1));
 
   g_resourceAmounts.assign(g_resourceTypes.size(), 0.0);
@@ -40,4 +42,5 @@ void SetStartingState() {
   // All buttons count as held before the first frame: a button already down is not a press.
   g_prevMouseButtons = 7;
   g_frameCount = 1;
+  g_pausedFrames = 0;
 }

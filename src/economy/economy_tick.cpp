@@ -37,19 +37,21 @@ void ApplyMoneyIncome() {
   g_money = SaturateToInt(std::int64_t{g_money} + income);
 }
 
-// True when one of the draws for the building's deficient requirements says it goes.
-bool DecayDrawSaysGo(const BuildingType& type) {
+// The deficient requirement whose draw says the building goes, -1 when it stays.
+int DecayDraw(const BuildingType& type) {
   for (int resource : type.requiredResources) {
-    if (InDeficit(resource) && GetRandom(100) < kDecayBelow) return true;
+    if (InDeficit(resource) && GetRandom(100) < kDecayBelow) return resource;
   }
-  return false;
+  return -1;
 }
 
-void ApplyDecay() {
+void ApplyDecay(TickReport& report) {
   std::size_t index = 0;
   while (index < g_buildings.size()) {
     const BuildingType* type = FindBuildingType(g_buildings[index]->type);
-    if (type && DecayDrawSaysGo(*type)) {
+    const int good = type ? DecayDraw(*type) : -1;
+    if (good >= 0) {
+      report.decays.push_back({g_buildings[index]->type, good});
       g_buildings.erase(g_buildings.begin() + static_cast<std::ptrdiff_t>(index));
     } else {
       ++index;
@@ -89,7 +91,7 @@ void Evolve(const std::shared_ptr<Building>& old, int successorIndex,
   }
 }
 
-void ApplyEvolution() {
+void ApplyEvolution(TickReport& report) {
   std::size_t index = 0;
   while (index < g_buildings.size()) {
     const std::shared_ptr<Building> building = g_buildings[index];
@@ -99,13 +101,16 @@ void ApplyEvolution() {
       ++index;
       continue;
     }
+    report.evolutions.push_back({building->type, type->evolve});
     Evolve(building, type->evolve, *successor);
     // Stay at this index: in building order it now holds the new record, which may evolve again.
   }
 }
 
-void ClearDeficits() {
-  for (double& stock : g_resourceAmounts) {
+void ClearDeficits(TickReport& report) {
+  for (std::size_t i = 0; i < g_resourceAmounts.size(); ++i) {
+    double& stock = g_resourceAmounts[i];
+    if (stock < 0.0) report.deficits.push_back(static_cast<int>(i));
     // Written so that a stock that is not a number (a damaged save) is cleared as well.
     if (!(stock >= 0.0)) stock = 0.0;
   }
@@ -113,10 +118,14 @@ void ClearDeficits() {
 
 }  // namespace
 
-void EconomyTick() {
+TickReport EconomyTick() {
+  TickReport report;
+  report.stageBefore = g_stage;
   ApplyResourceIncome();
   ApplyMoneyIncome();
-  ApplyDecay();
-  if (g_evolvePermitted) ApplyEvolution();
-  ClearDeficits();
+  ApplyDecay(report);
+  if (g_evolvePermitted) ApplyEvolution(report);
+  ClearDeficits(report);
+  report.stageAfter = g_stage;
+  return report;
 }

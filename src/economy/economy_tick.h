@@ -2,13 +2,29 @@
 // resource income, money income, decay of buildings short of what they need, evolution into
 // successor types, and the clearing of negative stocks.
 #pragma once
+#include <vector>
 
 // Chance thresholds against GetRandom(100), which draws 0 to 100 inclusive.
 constexpr int kDecayBelow = 5;    // a building short of a required resource goes: 5 in 101
 constexpr int kEvolveBelow = 10;  // an eligible building evolves: 10 in 101
 constexpr int kFramesPerTick = 600;
 
+// What a tick did to the town, for the notes the player reads.
+struct TickReport {
+  struct Evolution {
+    int from = 0, to = 0;  // type indices
+  };
+  struct Decay {
+    int type = 0;
+    int good = -1;  // the required good whose shortage took it
+  };
+  std::vector<Evolution> evolutions;  // in the order they happened
+  std::vector<Decay> decays;
+  int stageBefore = 0, stageAfter = 0;
+  std::vector<int> deficits;  // goods that went below zero (then cleared to zero)
+};
+
 // One tick over the globals of game_state.h. Random draws come from GetRandom(100) in a fixed
 // order (buildings in list order; decay draws per deficient requirement; one evolution draw per
 // building that can afford it), so the same seed gives the same town.
-void EconomyTick();
+TickReport EconomyTick();

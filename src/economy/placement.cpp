@@ -7,16 +7,12 @@
 #include "economy/building_order.h"
 #include "economy/checked.h"
 
-namespace {
-
 // A building whose type the catalogue does not hold (only a doctored save has one) stands on
 // its anchor alone, as the map turn treats it.
 Footprint PlacedFootprint(const Building& building) {
   if (const BuildingType* type = FindBuildingType(building.type)) return FootprintOf(building, *type);
   return {building.x, building.y, building.x, building.y};
 }
-
-}  // namespace
 
 bool FootprintFits(const BuildingType& type, int cellX, int cellY, int direction) {
   const std::size_t columns = g_terrain.empty() ? 0 : g_terrain[0].size();
@@ -28,9 +24,10 @@ bool FootprintFits(const BuildingType& type, int cellX, int cellY, int direction
   return std::int64_t{cellX} - extents.ex + 1 >= 0 && std::int64_t{cellY} - extents.ey + 1 >= 0;
 }
 
-PlaceOutcome PlaceOnMap(int typeIndex, int cellX, int cellY, int direction) {
+PlaceOutcome PlacementRefusal(int typeIndex, int cellX, int cellY, int direction) {
   const BuildingType* type = FindBuildingType(typeIndex);
   if (type == nullptr) return PlaceOutcome::kUnknownType;
+  if (!FootprintFits(*type, cellX, cellY, direction)) return PlaceOutcome::kOutsideMap;
 
   const Footprint wanted = FootprintAt(*type, cellX, cellY, direction);
   for (const auto& building : g_buildings)
@@ -42,7 +39,14 @@ PlaceOutcome PlaceOnMap(int typeIndex, int cellX, int cellY, int direction) {
       return PlaceOutcome::kShortOfResources;
   }
   if (type->buildMoney > g_money) return PlaceOutcome::kShortOfMoney;
+  return PlaceOutcome::kPlaced;
+}
 
+PlaceOutcome PlaceOnMap(int typeIndex, int cellX, int cellY, int direction) {
+  const PlaceOutcome outcome = PlacementRefusal(typeIndex, cellX, cellY, direction);
+  if (outcome != PlaceOutcome::kPlaced) return outcome;
+
+  const BuildingType* type = FindBuildingType(typeIndex);
   for (const ResourceRequirement& entry : type->resources)
     g_resourceAmounts[entry.resource] -= entry.amount;
   g_money = SaturateToInt(std::int64_t{g_money} - type->buildMoney);
@@ -68,4 +72,10 @@ int EraseBuildingsAt(int cellX, int cellY) {
     }
   }
   return removed;
+}
+
+bool EraseBuilding(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= g_buildings.size()) return false;
+  g_buildings.erase(g_buildings.begin() + index);
+  return true;
 }

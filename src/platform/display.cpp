@@ -124,7 +124,7 @@ bool HandleDisplayEvent(const SDL_Event& event) {
     const bool altReturn = (key == SDLK_RETURN || key == SDLK_KP_ENTER) &&
                            (event.key.keysym.mod & KMOD_ALT) != 0;
     if (key == SDLK_F11 || altReturn) {
-      ToggleFullscreen();
+      ToggleFullscreenKey();
       return true;
     }
   }
@@ -132,6 +132,11 @@ bool HandleDisplayEvent(const SDL_Event& event) {
       (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER))
     return true;  // a held Alt+Return repeating is not a Return for the game
   return false;
+}
+
+void ToggleFullscreenKey() {
+  WriteRecordLine("%d key F11", g_platform.presentedFrames + 1);
+  if (g_platform.window) ToggleFullscreen();
 }
 
 bool PointerToPicture(int windowX, int windowY, int* x, int* y) {

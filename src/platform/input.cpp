@@ -74,6 +74,19 @@ const char* KeyName(SDL_Keycode key) {
     case SDLK_DOWN: return "Down";
     case SDLK_HOME: return "Home";
     case SDLK_END: return "End";
+    case SDLK_SPACE: return "Space";
+    case SDLK_PAGEUP: return "PageUp";
+    case SDLK_PAGEDOWN: return "PageDown";
+    case SDLK_0: case SDLK_KP_0: return "0";
+    case SDLK_1: case SDLK_KP_1: return "1";
+    case SDLK_2: case SDLK_KP_2: return "2";
+    case SDLK_3: case SDLK_KP_3: return "3";
+    case SDLK_4: case SDLK_KP_4: return "4";
+    case SDLK_5: case SDLK_KP_5: return "5";
+    case SDLK_6: case SDLK_KP_6: return "6";
+    case SDLK_7: case SDLK_KP_7: return "7";
+    case SDLK_8: case SDLK_KP_8: return "8";
+    case SDLK_9: case SDLK_KP_9: return "9";
     default: return nullptr;
   }
 }
@@ -182,7 +195,13 @@ void ApplyScriptEvents(int uptoFrame) {
         g_scripted.SetButtons(e.buttons & 7);
         break;
       case ScriptEvent::Kind::Text: AddTypedText(e.text); break;
-      case ScriptEvent::Kind::Key: AddKeyPress(e.text); break;
+      case ScriptEvent::Kind::Key:
+        // F11 belongs to the window, as when it is pressed.
+        if (e.text == "F11")
+          ToggleFullscreenKey();
+        else
+          AddKeyPress(e.text);
+        break;
     }
   }
 }

@@ -52,6 +52,7 @@ void ResetInput();                       // input.cpp
 bool OpenWindow();                       // false with a message (no display, no window)
 void PresentPicture();                   // shows the back buffer (letterboxed in a window)
 bool HandleDisplayEvent(const SDL_Event& event);  // true when the event was the display's own
+void ToggleFullscreenKey();              // F11 (or Alt+Return): recorded, then toggled
 // The picture point under a window point (the same point headless); false in the bars.
 bool PointerToPicture(int windowX, int windowY, int* x, int* y);
 void SetLegacyWindowTitle();             // window_title.cpp: the title for older window managers

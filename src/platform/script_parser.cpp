@@ -10,9 +10,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kKeyNames = {
-    "Return", "Escape", "BackSpace", "Delete", "Tab", "Left",
-    "Right",  "Up",     "Down",      "Home",   "End"};
+constexpr std::array<std::string_view, 25> kKeyNames = {
+    "Return", "Escape", "BackSpace", "Delete", "Tab",    "Left",     "Right", "Up", "Down",
+    "Home",   "End",    "Space",     "PageUp", "PageDown", "F11",
+    "0",      "1",      "2",         "3",      "4",      "5",        "6",     "7",  "8",  "9"};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -116,7 +117,7 @@ bool ParseLine(std::string_view line, ScriptEvent* event, std::string* why) {
     std::string_view name = NextWord(rest);
     if (!IsScriptKeyName(std::string(name))) {
       *why = Format(_("知らないキー '%s' です (Return, Escape, BackSpace, Delete, Tab, Left, Right, Up, "
-                      "Down, Home, End のどれかを使ってください)"),
+                      "Down, Home, End, Space, PageUp, PageDown, F11, 0 から 9 のどれかを使ってください)"),
                     std::string(name).c_str());
       return false;
     }

@@ -1,5 +1,10 @@
 #include "scenes/building_info_panel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
 #include "state/game_state.h"
 #include "economy/checked.h"
 #include "i18n/translate.h"
@@ -13,7 +18,9 @@ constexpr int kLineHeight = 16;
 
 int IconRows(int count) { return count / 3 + 1; }
 
-// Draws the slot image and the resource icon of every entry on the wanted side of zero.
+// Draws the slot image, the resource icon and the amount of every entry on the wanted side of
+// zero. The amount stands in the slot's lower right corner, over the icon, like a count on an
+// item; a figure wider than the slot runs on into the gap after it instead of before it.
 void DrawIconGroup(const BuildingType& type, bool consumed, int groupTop, int slotImage,
                    int slotWidth, int slotHeight) {
   int k = 0;
@@ -23,10 +30,30 @@ void DrawIconGroup(const BuildingType& type, bool consumed, int groupTop, int sl
     DrawImage(at.x, at.y, slotImage, true);
     const bool known = entry.resource >= 0 && entry.resource < static_cast<int>(g_resourceTypes.size());
     if (known) DrawImage(at.x, at.y, g_resourceTypes[entry.resource]->img, true);
+    char figure[32];
+    FormatPerTick(entry.amount, figure, sizeof figure);
+    // The outline ring may stand one pixel outside the slot.
+    const int x = std::max(at.x - 1, at.x + slotWidth + 1 - TextWidth(figure));
+    DrawText(x, at.y + slotHeight - kLineHeight - 1, figure, g_white, 0);
   }
 }
 
 }  // namespace
+
+void FormatPerTick(double amount, char* out, std::size_t size) {
+  if (size == 0) return;
+  // Two decimals hold every catalogue amount; a smaller one keeps its first figures.
+  if (std::fabs(amount) >= 0.005 || amount == 0) {
+    std::snprintf(out, size, "%+.2f", amount);
+    if (std::strchr(out, '.') != nullptr) {
+      char* end = out + std::strlen(out);
+      while (end > out && end[-1] == '0') *--end = '\0';
+      if (end > out && end[-1] == '.') *--end = '\0';
+    }
+  } else {
+    std::snprintf(out, size, "%+.2g", amount);
+  }
+}
 
 InfoPanelLayout LayOutBuildingInfo(const BuildingType& type, int top, int pictureHeight,
                                    int slotHeight) {
@@ -64,7 +91,9 @@ void DrawBuildingInfo(int typeIndex, int slotImage, int top, int direction) {
 
   DrawText(kPanelLeft, layout.nameY, ContentName(type->name), g_white, 0);
   DrawImage(kPanelLeft, layout.pictureY, picture, true);
-  DrawFormattedText(kPanelLeft, layout.incomeY, g_white, _("収入:%d"), type->incomeMoney);
+  // Upkeep is a negative income: red, so the minus sign is not missed.
+  DrawFormattedText(kPanelLeft, layout.incomeY, type->incomeMoney < 0 ? g_red : g_white,
+                    _("収入:%d"), type->incomeMoney);
 
   DrawIconGroup(*type, true, layout.consumptionTop, slotImage, sw, sh);
   if (layout.consumptionCount > 0)

@@ -1,7 +1,10 @@
 // The information panel of a building type in the side panel: name, picture for a facing,
-// money income per tick, then the resources it consumes and produces as rows of three icons
-// beside a label. Shown by the building information screen and by the placing screen.
+// money income per tick (red for upkeep), then the resources it consumes and produces as rows
+// of three icons beside a label, each icon with its amount per tick. Shown by the building
+// information screen and by the placing screen.
 #pragma once
+#include <cstddef>
+
 #include "data/building_type.h"
 #include "view/map_view.h"
 
@@ -21,6 +24,10 @@ InfoPanelLayout LayOutBuildingInfo(const BuildingType& type, int top, int pictur
 
 // Top-left corner of icon k of a group whose first row is at groupTop: three to a row from x 498.
 ScreenPoint InfoIconPosition(int groupTop, int k, int slotWidth, int slotHeight);
+
+// An amount per tick as the panel writes it: always signed, at most two decimals, no trailing
+// zeros ("-0.5", "+2", "+4.5"); an amount below 0.005 keeps two significant figures.
+void FormatPerTick(double amount, char* out, std::size_t size);
 
 // Draws the panel for g_buildingTypes[typeIndex] from y = top with the picture for `direction`
 // (none when the type has no image for it). Nothing is drawn for an unknown type.

@@ -1,5 +1,6 @@
 #include "scenes/scene_build_building.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "state/game_state.h"
@@ -12,6 +13,7 @@
 #include "scenes/scene_select_building.h"
 #include "scenes/tab_scenes.h"
 #include "view/frame.h"
+#include "view/map_cursor.h"
 #include "view/map_view.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
@@ -53,6 +55,8 @@ int CostOf(const BuildingType& type, int resource) {
 
 const char* RefusalText(PlaceOutcome outcome) {
   switch (outcome) {
+    case PlaceOutcome::kOutsideMap:
+      return _("マップの外です");
     case PlaceOutcome::kOverlap:
       return _("他の建物と重なります");
     case PlaceOutcome::kShortOfResources:
@@ -64,12 +68,35 @@ const char* RefusalText(PlaceOutcome outcome) {
   }
 }
 
+// A press places only left of the side panel; x 440 is the panel's.
+bool PointerWherePressPlaces() {
+  return g_mouseKnown && g_mouseX >= 0 && g_mouseX < kScreenWidth - SidePanelWidth();
+}
+
+// "stock(cost)" at (x, 0). A cost the player cannot pay is red, drawn where it stands in the
+// single text: the two outline rings overlap as the letters of one text do.
+void DrawStockAndCost(int x, int stock, int cost, bool unpaid) {
+  if (!unpaid) {
+    DrawFormattedText(x, 0, g_white, "%d(%d)", stock, cost);
+    return;
+  }
+  char figure[16];
+  std::snprintf(figure, sizeof figure, "%d", stock);
+  DrawText(x, 0, figure, g_white, 0);
+  DrawFormattedText(x + TextWidth(figure) - 2, 0, g_red, "(%d)", cost);
+}
+
+// Half-transparent red over the ghost: strong enough to read as red over any picture.
+constexpr int kRefusedTint = 140;
+
 }  // namespace
 
 void DrawCostStatusLine(int typeIndex) {
+  DrawStatusStrip();
   const BuildingType* type = FindBuildingType(typeIndex);
   DrawImageStretched(0, 0, 16, 16, g_moneyImage, true);
-  DrawFormattedText(16, 0, g_white, "%d(%d)", g_money, type ? type->buildMoney : 0);
+  const int buildMoney = type ? type->buildMoney : 0;
+  DrawStockAndCost(16, g_money, buildMoney, buildMoney > g_money);
   for (const CostSlot& slot : kCostSlots) {
     const size_t nameLength = std::strlen(slot.name);
     for (size_t i = 0; i < g_resourceTypes.size(); ++i) {
@@ -78,28 +105,40 @@ void DrawCostStatusLine(int typeIndex) {
       DrawImageStretched(slot.left, 0, slot.left + 16, 16, resource.img, true);
       const double stock = i < g_resourceAmounts.size() ? g_resourceAmounts[i] : 0.0;
       const int cost = type ? CostOf(*type, static_cast<int>(i)) : 0;
-      DrawFormattedText(slot.left + 16, 0, g_white, "%d(%d)", ShownStock(stock), cost);
+      DrawStockAndCost(slot.left + 16, ShownStock(stock), cost, cost > stock);
     }
   }
+  DrawStatusOverlays();
+}
+
+void Scene_BuildBuilding::DrawGhost() const {
+  const BuildingType* type = FindBuildingType(typeIndex);
+  if (type == nullptr || !PointerWherePressPlaces() || !CellOnMap({cellX, cellY})) return;
+  const bool refused = PlacementRefusal(typeIndex, cellX, cellY, direction) != PlaceOutcome::kPlaced;
+  // Placed like a building anchored here, measured by the direction-0 picture.
+  int w0 = 0, h0 = 0;
+  GetImageSize(type->GetImage(0), &w0, &h0);
+  PictureShape ghost;
+  ghost.at = BuildingDrawPosition(cellX, cellY, w0, h0, g_scrollX, g_scrollY,
+                                  g_config[kChipWidth], g_config[kChipLength]);
+  const int picture = type->GetImage(direction);
+  SetBlendMode(1, 128);
+  DrawImage(ghost.at.x, ghost.at.y, picture, true);
+  SetBlendMode(0, 255);
+  if (refused) {
+    GetImageSize(picture, &ghost.width, &ghost.height);
+    ghost.anchor = {cellX, cellY};
+    ghost.extents = Extents(*type, direction);
+    FillPictureShape(ghost, RefusedColor(), kRefusedTint);
+  }
+  DrawCellsOutline(FootprintAt(*type, cellX, cellY, direction),
+                   refused ? RefusedColor() : CursorColor());
 }
 
 void Scene_BuildBuilding::Draw() {
   ClearScreen();
   DrawMap();
-
-  const BuildingType* type = FindBuildingType(typeIndex);
-  if (type != nullptr && g_mouseKnown && FootprintFits(*type, cellX, cellY, direction) &&
-      g_mouseX <= kScreenWidth - SidePanelWidth()) {
-    // Placed like a building anchored here, measured by the direction-0 picture.
-    int w0 = 0, h0 = 0;
-    GetImageSize(type->GetImage(0), &w0, &h0);
-    const ScreenPoint at = BuildingDrawPosition(cellX, cellY, w0, h0, g_scrollX, g_scrollY,
-                                                g_config[kChipWidth], g_config[kChipLength]);
-    SetBlendMode(1, 128);
-    DrawImage(at.x, at.y, type->GetImage(direction), true);
-    SetBlendMode(0, 255);
-  }
-
+  DrawGhost();
   DrawSideFrame();
   int tw, th;
   MeasureTabChip(&tw, &th);
@@ -139,9 +178,7 @@ Scene_Base* Scene_BuildBuilding::Update() {
     if (TurnBackRect(tw, th).Contains(g_mouseX, g_mouseY)) direction = (direction + 3) % 4;
     if (TurnOnRect(tw, th).Contains(g_mouseX, g_mouseY)) direction = (direction + 1) % 4;
   }
-  const BuildingType* type = FindBuildingType(typeIndex);
-  if (type != nullptr && FootprintFits(*type, cellX, cellY, direction) && LeftPress())
-    PlaceBuilding();
+  if (LeftPress()) PlaceBuilding();
 
   FinishFrame();
   return this;

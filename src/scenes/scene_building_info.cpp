@@ -7,6 +7,7 @@
 #include "scenes/scene_select_building.h"
 #include "scenes/tab_scenes.h"
 #include "view/frame.h"
+#include "view/map_cursor.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
 
@@ -22,7 +23,7 @@ int TabChipHeight() {
 
 Scene_Base* PickBuilding(Cell cell) {
   if (!LeftPress() || g_mouseX > kSidePanelLeft) return nullptr;
-  const int index = BuildingIndexAt(cell.x, cell.y);
+  const int index = BuildingUnderPointer(cell, g_mouseX, g_mouseY);
   if (index < 0) return nullptr;
   const Building& building = *g_buildings[index];
   return SwitchScene(new Scene_BuildingInfo(building.type, building.direction));
@@ -31,6 +32,7 @@ Scene_Base* PickBuilding(Cell cell) {
 void Scene_BuildingInfo::Draw() {
   ClearScreen();
   DrawMap();
+  DrawCellCursor();  // a press here opens nothing: the cell alone
   DrawSideFrame();
   DrawBuildingInfo(typeIndex, g_resourceBackImage, 2 * TabChipHeight() + 10, direction);
   DrawStatusLine();

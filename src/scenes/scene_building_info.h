@@ -16,6 +16,7 @@ class Scene_BuildingInfo : public Scene_Base {
 };
 
 // The building pick of the map screens: on a left press with the mouse x at most 440, the first
-// building in g_buildings whose footprint covers `cell` opens its information screen (buttons
+// building in g_buildings whose footprint covers `cell`, else the frontmost one whose picture
+// holds the pointer (its roof above the cells behind it), opens its information screen (buttons
 // remembered). nullptr when there is no such press or no building there.
 Scene_Base* PickBuilding(Cell cell);

@@ -7,12 +7,14 @@
 #include "scenes/scene_select_building.h"
 #include "scenes/tab_scenes.h"
 #include "view/frame.h"
+#include "view/map_cursor.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
 
 void Scene_EraseBuilding::Draw() {
   ClearScreen();
   DrawMap();
+  DrawBuildingCursor(true);
   DrawSideFrame();
   int tw = 0, th = 0;
   if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &tw, &th);
@@ -27,7 +29,9 @@ Scene_Base* Scene_EraseBuilding::Update() {
   Draw();
   if (RightPress()) return SwitchScene(new Scene_SelectBuilding);
   if (Scene_Base* next = SideFrameSwitch(kTabNone)) return next;
-  if (LeftPress() && g_mouseX <= kSidePanelLeft) EraseBuildingsAt(cell.x, cell.y);
+  // A building on the cell goes first; over a free cell, the picture in front there.
+  if (LeftPress() && g_mouseX <= kSidePanelLeft && EraseBuildingsAt(cell.x, cell.y) == 0)
+    EraseBuilding(BuildingPictureAt(g_mouseX, g_mouseY));
   FinishFrame();
   return this;
 }

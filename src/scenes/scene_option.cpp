@@ -11,6 +11,7 @@
 #include "scenes/tab_scenes.h"
 #include "view/file_dialog.h"
 #include "view/frame.h"
+#include "view/map_cursor.h"
 #include "view/message_dialog.h"
 #include "view/map_view.h"
 #include "view/side_frame.h"
@@ -52,6 +53,7 @@ OptionEntry PressedOptionEntry() {
 
 void DrawOptionScreen() {
   DrawMap();
+  DrawCellCursor();
   DrawSideFrame();
   const int h = TabChipHeight();
   DrawText(450, 2 * h + 20, _("セーブ"), g_white, 0);

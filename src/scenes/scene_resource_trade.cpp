@@ -8,6 +8,7 @@
 #include "scenes/tab_scenes.h"
 #include "scenes/trade_rules.h"
 #include "view/frame.h"
+#include "view/map_cursor.h"
 #include "view/status_line.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 struct TradeSizes {
   int chipHeight = 0;
   int cardWidth = 0;
+  int cardHeight = 0;
   int buttonWidth = 0;
   int buttonHeight = 0;
 };
@@ -23,7 +25,7 @@ TradeSizes MeasureTrade() {
   TradeSizes sizes;
   int unused = 0;
   if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &unused, &sizes.chipHeight);
-  GetImageSize(g_resourceBackImage, &sizes.cardWidth, &unused);
+  GetImageSize(g_resourceBackImage, &sizes.cardWidth, &sizes.cardHeight);
   if (!g_numChipImages.empty())
     GetImageSize(g_numChipImages[0], &sizes.buttonWidth, &sizes.buttonHeight);
   return sizes;
@@ -61,6 +63,7 @@ int TradeQuantity(int button) {
 void Scene_ResourceTrade::Draw() {
   ClearScreen();
   DrawMap();
+  DrawBuildingCursor(false);
   DrawSideFrame();
   const TradeSizes sizes = MeasureTrade();
   const TradeLayout layout = LayOutTrade(sizes.chipHeight);
@@ -71,6 +74,9 @@ void Scene_ResourceTrade::Draw() {
         resourceIndex < static_cast<int>(g_resourceAmounts.size()) ? g_resourceAmounts[resourceIndex] : 0.0;
     DrawImage(450, layout.cardTop, g_resourceBackImage, true);
     DrawImage(450, layout.cardTop, type.img, true);
+    // The name right of the card, on its middle line.
+    DrawText(450 + sizes.cardWidth + 10, layout.cardTop + (sizes.cardHeight - 16) / 2,
+             ContentName(type.name), g_white, 0);
     DrawFormattedText(450, layout.stockY, g_white, _("保有量:%d"), ShownStock(stock));
     DrawFormattedText(450, layout.buyPriceY, g_white, _("購入:%d"), type.price);
     DrawFormattedText(450, layout.sellPriceY, g_white, _("売却:%d"), SellPrice(type.price));

@@ -1,4 +1,4 @@
-// The trade screen for one resource: its card, stock, buying price with buttons for 1, 5 and 10
+// The trade screen for one resource: its card and name, stock, buying price with buttons for 1, 5 and 10
 // units, and selling price with the same three buttons. A right press anywhere returns to the
 // resource list.
 #pragma once

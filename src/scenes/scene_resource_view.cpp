@@ -7,6 +7,7 @@
 #include "scenes/scene_resource_trade.h"
 #include "scenes/tab_scenes.h"
 #include "view/frame.h"
+#include "view/map_cursor.h"
 #include "view/status_line.h"
 
 namespace {
@@ -53,6 +54,7 @@ int GaugeTop(double amount, int cardTop, int cardHeight) {
 void Scene_ResourceView::Draw() {
   ClearScreen();
   DrawMap();
+  DrawBuildingCursor(false);
   DrawSideFrame();
   const CardSizes sizes = MeasureCards();
   for (size_t i = 0; i < g_resourceTypes.size(); ++i) {

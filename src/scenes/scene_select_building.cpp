@@ -1,6 +1,10 @@
 #include "scenes/scene_select_building.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "state/game_state.h"
+#include "economy/checked.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "scenes/scene_build_building.h"
@@ -8,6 +12,7 @@
 #include "scenes/scene_erase_building.h"
 #include "scenes/tab_scenes.h"
 #include "view/frame.h"
+#include "view/map_cursor.h"
 #include "view/map_view.h"
 #include "view/status_line.h"
 
@@ -28,6 +33,67 @@ int Measured(int image, int* width, int* height) {
   *height = 0;
   GetImageSize(image, width, height);
   return image;
+}
+
+// One entry of the cost line: an icon and the amount after it.
+struct CostEntry {
+  int image;
+  int amount;
+  bool unpaid;  // more than the player has: drawn red
+};
+
+constexpr int kCostIconGap = 2;   // between an icon and its amount
+constexpr int kCostEntryGap = 8;  // between one entry and the next
+constexpr int kCostLineHeight = 18;
+constexpr int kPanelRight = 630;  // the buttons' right edge
+
+// Calls `use` with each entry of the type's cost: the money, then every resource entry as the
+// placing step checks it.
+template <typename Use>
+void ForEachCost(const BuildingType& type, Use use) {
+  use(CostEntry{g_moneyImage, type.buildMoney, type.buildMoney > g_money});
+  for (const ResourceRequirement& entry : type.resources) {
+    const bool stocked = HasStock(entry.resource) &&
+                         entry.resource < static_cast<int>(g_resourceTypes.size());
+    const int image = stocked ? g_resourceTypes[entry.resource]->img : kFailedImage;
+    const bool unpaid = !stocked || entry.amount > g_resourceAmounts[entry.resource];
+    use(CostEntry{image, entry.amount, unpaid});
+  }
+}
+
+int CostEntryWidth(const CostEntry& entry, char* figure, std::size_t size) {
+  std::snprintf(figure, size, "%d", entry.amount);
+  return 16 + kCostIconGap + TextWidth(figure);
+}
+
+// The cost of the hovered type, above the evolution toggle and the erase button: left to right,
+// wrapping onto further lines when the panel's width runs out (the first line moves up).
+void DrawCost(const BuildingType& type) {
+  char figure[16];
+  int lines = 1, x = 450;
+  ForEachCost(type, [&](const CostEntry& entry) {
+    const int width = CostEntryWidth(entry, figure, sizeof figure);
+    if (x > 450 && x + width > kPanelRight) {
+      ++lines;
+      x = 450;
+    }
+    x += width + kCostEntryGap;
+  });
+  // The last line ends above the panel's lower divider (5 pixels above the buttons), where the
+  // placing screen writes its note.
+  const int buttonsTop = std::min(EvolveToggleRect().top, EraseButtonRect().top);
+  int y = buttonsTop - 30 - (lines - 1) * kCostLineHeight;
+  x = 450;
+  ForEachCost(type, [&](const CostEntry& entry) {
+    const int width = CostEntryWidth(entry, figure, sizeof figure);
+    if (x > 450 && x + width > kPanelRight) {
+      y += kCostLineHeight;
+      x = 450;
+    }
+    DrawImageStretched(x, y + 1, x + 16, y + 17, entry.image, true);
+    DrawText(x + 16 + kCostIconGap, y, figure, entry.unpaid ? g_red : g_white, 0);
+    x += width + kCostEntryGap;
+  });
 }
 
 int ToggleImage() {
@@ -72,6 +138,7 @@ Rect EraseButtonRect() {
 void Scene_SelectBuilding::Draw() {
   ClearScreen();
   DrawMap();
+  DrawBuildingCursor(false);
   DrawSideFrame();
 
   int cw, ch;
@@ -84,8 +151,10 @@ void Scene_SelectBuilding::Draw() {
   }
   if (g_mouseX >= kSidePanelLeft) {
     const int hovered = CatalogueTypeAt(g_mouseX, g_mouseY);
-    if (hovered >= 0)
+    if (hovered >= 0) {
       DrawText(450, kBottomLine, ContentName(g_buildingTypes[hovered]->name), g_white, 0);
+      DrawCost(*g_buildingTypes[hovered]);
+    }
   }
 
   Rect toggle = EvolveToggleRect();

@@ -1,6 +1,7 @@
 // The home screen of play: the map, the side panel with the building catalogue of the current
-// town stage (name of the entry under the mouse), the evolution toggle and the erase button,
-// and the status line.
+// town stage (name and cost of the entry under the mouse: money and goods, red where short),
+// the evolution toggle and the erase button, and the status line. The building a press on the
+// map would open is outlined.
 #pragma once
 #include "data/building_type.h"
 #include "scenes/scene_base.h"

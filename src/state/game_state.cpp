@@ -4,6 +4,8 @@ int g_money = 15000;
 int g_stage = 0;
 int g_lastIncome = 0;
 bool g_evolvePermitted = true;
+bool g_economyPaused = false;
+int g_economySpeed = 1;
 std::vector<std::shared_ptr<ResourceType>> g_resourceTypes;
 std::vector<double> g_resourceAmounts;
 std::vector<std::shared_ptr<BuildingType>> g_buildingTypes;
@@ -17,6 +19,7 @@ int g_mouseX = 0, g_mouseY = 0;
 int g_mouseButtons = 0;
 int g_prevMouseButtons = 7;
 int g_frameCount = 1;
+int g_pausedFrames = 0;
 int g_frameStartTime = 0;
 
 std::vector<int> g_chipImages;

@@ -14,6 +14,8 @@ extern int g_money;                 // the player's money (may go negative throu
 extern int g_stage;                 // town stage; types with stage <= g_stage are offered
 extern int g_lastIncome;            // money income of all buildings in the latest economy tick
 extern bool g_evolvePermitted;      // buildings may evolve; switched by the toggle, not saved
+extern bool g_economyPaused;        // Space: no economy tick runs, frames and drawing go on; not saved
+extern int g_economySpeed;          // 1, 2 or 4: a tick every 600, 300 or 150 frames; not saved
 extern std::vector<std::shared_ptr<ResourceType>> g_resourceTypes;  // catalogue order
 extern std::vector<double> g_resourceAmounts;                       // parallel to g_resourceTypes
 extern std::vector<std::shared_ptr<BuildingType>> g_buildingTypes;  // catalogue order
@@ -38,6 +40,7 @@ extern int g_mouseX, g_mouseY;      // pointer sampled at the start of the frame
 extern int g_mouseButtons;          // buttons held this frame: 1 left, 2 right, 4 middle
 extern int g_prevMouseButtons;      // buttons of the previous frame (7 at start: nothing is a press)
 extern int g_frameCount;            // frames finished since start-up, plus one
+extern int g_pausedFrames;          // frames finished while the economy was paused
 extern int g_frameStartTime;        // GetTimeMs at the start of the frame
 
 // ---- Images and colours ----

@@ -3,6 +3,8 @@
 #include "state/game_state.h"
 #include "economy/economy_tick.h"
 #include "platform/platform.h"
+#include "view/notes.h"
+#include "view/play_keys.h"
 
 
 void StartFrame(Cell* cell) {
@@ -13,6 +15,7 @@ void StartFrame(Cell* cell) {
   g_mouseX = g_mouseY = -1;
   if (g_mouseKnown) GetMousePosition(&g_mouseX, &g_mouseY);
   g_mouseButtons = GetMouseButtons();
+  for (const std::string& key : TakeKeyPresses()) HandlePlayKey(key);
   if (cell != nullptr) *cell = CellUnderMouse();
   if (!g_mouseKnown) return;
   const int columns = g_terrain.empty() ? 0 : static_cast<int>(g_terrain[0].size());
@@ -31,9 +34,26 @@ int PacingWait(int start, int now) {
   return elapsed < kFrameMs ? kFrameMs - elapsed : 0;
 }
 
+int FramesPerEconomyTick() {
+  return kFramesPerEconomyTick / (g_economySpeed == 4 ? 4 : g_economySpeed == 2 ? 2 : 1);
+}
+
+// Frames the economy has run: a paused frame does not count, so the next tick waits for it.
+unsigned EconomyFrame() {
+  return static_cast<unsigned>(g_frameCount) - static_cast<unsigned>(g_pausedFrames);
+}
+
+double EconomyTickProgress() {
+  const unsigned period = static_cast<unsigned>(FramesPerEconomyTick());
+  return static_cast<double>(EconomyFrame() % period) / period;
+}
+
 void FinishFrame() {
   g_prevMouseButtons = g_mouseButtons;
-  if (static_cast<unsigned>(g_frameCount) % kFramesPerEconomyTick == 0) EconomyTick();
+  if (g_economyPaused)
+    g_pausedFrames = static_cast<int>(static_cast<unsigned>(g_pausedFrames) + 1u);
+  else if (EconomyFrame() % static_cast<unsigned>(FramesPerEconomyTick()) == 0)
+    AddTickNotes(EconomyTick());
   const int wait = PacingWait(g_frameStartTime, GetTimeMs());
   if (wait > 0) WaitMilliseconds(wait);
   g_frameCount = static_cast<int>(static_cast<unsigned>(g_frameCount) + 1u);

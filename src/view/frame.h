@@ -1,6 +1,7 @@
-// The frame every play scene runs: the start (time stamp, mouse sample, cell under the mouse,
-// edge scrolling), the finish (remember the buttons, economy tick every 600th frame, pacing to
-// at least 16 ms, frame count) and the mouse terms the scenes' input rules use.
+// The frame every play scene runs: the start (time stamp, mouse sample, the keys of play, cell
+// under the mouse, edge scrolling), the finish (remember the buttons, an economy tick every
+// 600th frame at x1 unless paused, its notes, pacing to at least 16 ms, frame count) and the
+// mouse terms the scenes' input rules use.
 #pragma once
 #include "view/map_view.h"
 
@@ -15,6 +16,11 @@ constexpr int kFramesPerEconomyTick = 600;
 void StartFrame(Cell* cell = nullptr);
 // Ends a frame that did not switch scene.
 void FinishFrame();
+
+// Frames from one economy tick to the next at the current speed: 600, 300 or 150.
+int FramesPerEconomyTick();
+// How far the economy is from its last tick to its next, 0 to below 1 (still while paused).
+double EconomyTickProgress();
 
 // Milliseconds to wait at the end of a frame that started at `start` when the clock reads
 // `now`: the rest of the 16 ms, nothing for a long frame or a clock that went backwards.

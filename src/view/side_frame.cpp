@@ -4,6 +4,7 @@
 #include "economy/building_order.h"
 #include "platform/platform.h"
 #include "view/frame.h"
+#include "view/view_centre.h"
 
 
 namespace {
@@ -61,8 +62,8 @@ void HandleRotateButtons() {
   int rw, rh;
   MeasureFirst(g_rotateImages, &rw, &rh);
   // Tested one after the other: should the buttons overlap, a press turns both ways.
-  if (LeftRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) RotateMap(true);
-  if (RightRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) RotateMap(false);
+  if (LeftRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) TurnMapInPlace(true);
+  if (RightRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) TurnMapInPlace(false);
 }
 
 int HandleSideFrameInput(int ownTab) {

@@ -21,7 +21,8 @@ Rect TabChipRect(int index, int chipWidth, int chipHeight);
 
 // The tab chip under a clean left click this frame (any chip index), else kTabNone.
 int ClickedTabChip();
-// Turns the map on a left press inside a rotate button (left: clockwise, right: the other way).
+// Turns the map on a left press inside a rotate button (left: clockwise, right: the other way),
+// keeping the place at the centre of the map area at the centre.
 void HandleRotateButtons();
 // The side-panel input of a screen whose own tab is `ownTab`: returns the tab to switch to
 // (0, 1 or 2, never ownTab), else turns the map on rotate presses and returns kTabNone.

@@ -5,6 +5,10 @@
 
 #include "state/game_state.h"
 #include "state/goods_names.h"
+#include "view/frame.h"
+#include "view/notes.h"
+#include "view/side_frame.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
 
 namespace {
@@ -15,6 +19,11 @@ struct StockSlot {
 };
 constexpr StockSlot kStockSlots[] = {{kGoodWood, 150}, {kGoodStone, 250}, {kGoodTools, 350}};
 
+// The row under the status line: the tick gauge, the town stage, the speed and the pause.
+constexpr int kGaugeTop = 19, kGaugeRowHeight = 20;
+constexpr int kGaugeLeft = 6, kGaugeWidth = 100;
+constexpr int kStageLeft = 114, kSpeedLeft = 196, kPauseLeft = 232;
+
 }  // namespace
 
 int ShownStock(double amount) {
@@ -23,9 +32,25 @@ int ShownStock(double amount) {
   return static_cast<int>(amount);
 }
 
-void DrawStatusStrip() {}
+void DrawStatusStrip() {
+  SetBlendMode(1, 110);
+  DrawBox(0, 0, kSidePanelLeft - 1, kGaugeTop + kGaugeRowHeight - 1, MakeColor(0, 0, 0), true);
+  SetBlendMode(0, 255);
+}
 
-void DrawStatusOverlays() {}
+void DrawStatusOverlays() {
+  // The gauge fills from one economy tick to the next; grey while the economy is paused.
+  const int fill = static_cast<int>(EconomyTickProgress() * (kGaugeWidth - 2));
+  const int barTop = kGaugeTop + 6;
+  DrawBox(kGaugeLeft, barTop, kGaugeLeft + kGaugeWidth - 1, barTop + 5, MakeColor(200, 200, 200), false);
+  if (fill > 0)
+    DrawBox(kGaugeLeft + 1, barTop + 1, kGaugeLeft + fill, barTop + 4,
+            g_economyPaused ? MakeColor(140, 140, 140) : MakeColor(255, 210, 80), true);
+  DrawFormattedText(kStageLeft, kGaugeTop, g_white, _("段階 %d"), g_stage);
+  if (g_economySpeed > 1) DrawFormattedText(kSpeedLeft, kGaugeTop, g_white, "×%d", g_economySpeed);
+  if (g_economyPaused) DrawText(kPauseLeft, kGaugeTop, _("一時停止"), MakeColor(255, 220, 90));
+  DrawNotes();
+}
 
 void DrawStatusLine() {
   DrawStatusStrip();

@@ -92,3 +92,13 @@ std::vector<std::string> WrapText(const std::string& utf8, int width, int maxLin
   }
   return lines;
 }
+
+std::string FitText(const std::string& utf8, int width) {
+  if (TextWidth(utf8) <= width) return utf8;
+  std::string fitted;
+  for (const std::string& character : Utf8Characters(utf8)) {
+    if (TextWidth(fitted + character + "…") > width) break;
+    fitted += character;
+  }
+  return fitted + "…";
+}

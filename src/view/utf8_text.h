@@ -15,3 +15,6 @@ std::string ValidUtf8(const std::string& bytes);
 // space where a line has one (English), else between any two characters (Japanese). Line
 // breaks in the text are kept. At most `maxLines`; the last one shown ends in "…" when cut.
 std::vector<std::string> WrapText(const std::string& utf8, int width, int maxLines);
+// The text on one line of at most `width` pixels: cut after the last character that fits,
+// with "…", when it is wider.
+std::string FitText(const std::string& utf8, int width);

@@ -121,7 +121,15 @@ TEST(CommandLine, EnglishUsageLooksAsBefore) {
             "  --scale N          show the picture N times its size (default: the largest that fits)\n"
             "  --record FILE      record the input as a --script file (the seed at its top)\n"
             "  --check            check the content (and saves) and report problems\n"
-            "  --format json      --check reports as JSON\n");
+            "  --format json      --check reports as JSON\n"
+            "\n"
+            "Keys:\n"
+            "  arrows           scroll the map\n"
+            "  Home             centre the view on the town\n"
+            "  Space            pause and resume the economy\n"
+            "  1, 2, 3          economy speed x1, x2, x4\n"
+            "  F11, Alt+Return  full screen on and off\n"
+            "  Return, Escape   OK and Cancel in dialogs\n");
 }
 
 // The terminal column where `part` starts in `line`, -1 when it is not there.
@@ -130,8 +138,8 @@ int ColumnOf(const std::string& line, const std::string& part) {
   return at == std::string::npos ? -1 : TerminalColumns(line.substr(0, at));
 }
 
-// Whatever width the translated words take, the synopsis lines continue under the first and every
-// option's meaning, wrapped lines too, starts in one column.
+// Whatever width the translated words take, the synopsis lines continue under the first, every
+// option's meaning, wrapped lines too, starts in one column, and so does every key's.
 TEST(CommandLine, UsageLinesUpInEveryLanguage) {
   for (const char* language : {"ja", "en"}) {
     SCOPED_TRACE(language);
@@ -147,13 +155,21 @@ TEST(CommandLine, UsageLinesUpInEveryLanguage) {
     EXPECT_EQ(ColumnOf(lines[3], "mirutana --help"), program) << lines[3];
     EXPECT_EQ(lines[4], "");
     const int meaning = 2 + 17 + 2;  // two spaces past the longest name, "--screenshot FILE"
-    for (std::size_t i = 5; i < lines.size(); ++i) {
+    std::size_t i = 5;
+    for (; i < lines.size() && !lines[i].empty(); ++i) {
       const std::string& line = lines[i];
       // An option line: the name, two spaces or more, the meaning; else a meaning continued.
       const std::size_t gap = line.compare(0, 4, "  --") == 0 ? line.find("  ", 4) : 0;
       const std::size_t start = line.find_first_not_of(' ', gap);
       ASSERT_NE(start, std::string::npos) << line;
       EXPECT_EQ(TerminalColumns(line.substr(0, start)), meaning) << line;
+    }
+    // The keys: after their heading, the meanings in one column, two past "F11, Alt+Return".
+    ASSERT_LT(i + 2, lines.size());
+    for (const std::string& line : std::vector<std::string>(lines.begin() + i + 2, lines.end())) {
+      const std::size_t start = line.find_first_not_of(' ', line.find("  ", 2));
+      ASSERT_NE(start, std::string::npos) << line;
+      EXPECT_EQ(TerminalColumns(line.substr(0, start)), 2 + 15 + 2) << line;
     }
   }
 }

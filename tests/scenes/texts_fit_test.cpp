@@ -1,8 +1,9 @@
 // Every text the screens draw stays inside the box it stands in, in Japanese and in English:
 // the side panel is 200 pixels wide, and a translation longer than its place would run off the
 // window, under a button or into a neighbouring text. Each screen is drawn with the shipped
-// content in every state that shows a text (every catalogue name, every building's panel, every
-// refusal, every good, the file chooser with its notes and its replace question).
+// content in every state that shows a text (every catalogue name and cost, every building's
+// panel with its figures, every refusal, costs that cannot be paid, every good, the file chooser
+// with its notes and its replace question).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -139,7 +140,24 @@ TEST_P(TextsFit, HomeCatalogueAndEveryBuildingsPanel) {
     home.Draw();
   }
   ASSERT_GT(slot, 0);
-  CheckRecordedFrames({kMapArea, kSidePanel}, "catalogue names");
+  // The cost line stands above the evolution toggle and the erase button, clear of both.
+  CheckRecordedFrames({kMapArea, kSidePanel, EvolveToggleRect(), EraseButtonRect()},
+                      "catalogue names and costs");
+  // Costs that cannot be paid are drawn in red, where the others stand.
+  g_money = 0;
+  for (double& amount : g_resourceAmounts) amount = 0;
+  slot = 0;
+  for (const auto& type : g_buildingTypes) {
+    if (!ShownInCatalogue(*type)) continue;
+    const Rect at = CatalogueSlotRect(slot++, thumbWidth, thumbHeight);
+    g_mouseX = (at.left + at.right) / 2;
+    g_mouseY = (at.top + at.bottom) / 2;
+    home.Draw();
+  }
+  CheckRecordedFrames({kMapArea, kSidePanel, EvolveToggleRect(), EraseButtonRect()},
+                      "catalogue costs not paid");
+  g_money = 1999999999;
+  for (double& amount : g_resourceAmounts) amount = 99999;
 
   int slotWidth = 0, slotHeight = 0;
   GetImageSize(g_resourceBackImage, &slotWidth, &slotHeight);
@@ -165,7 +183,8 @@ TEST_P(TextsFit, PlacingWithEveryRefusal) {
   g_mouseY = 200;
   for (int i = 0; i < static_cast<int>(g_buildingTypes.size()); ++i) {
     SCOPED_TRACE(g_buildingTypes[i]->name);
-    for (const char* refusal : {"他の建物と重なります", "資材が足りません", "お金が足りません"}) {
+    for (const char* refusal :
+         {"マップの外です", "他の建物と重なります", "資材が足りません", "お金が足りません"}) {
       Scene_BuildBuilding build(i);
       build.refusal = Translate(refusal);
       build.refusalFrames = kRefusalFrames;
@@ -173,6 +192,11 @@ TEST_P(TextsFit, PlacingWithEveryRefusal) {
     }
     CheckRecordedFrames({kMapArea, kSidePanel}, "placing screen");
   }
+  // Nothing to pay with: every cost of the status line is red, drawn after its stock.
+  g_money = 0;
+  for (double& amount : g_resourceAmounts) amount = 0;
+  for (int i = 0; i < static_cast<int>(g_buildingTypes.size()); ++i) Scene_BuildBuilding(i).Draw();
+  CheckRecordedFrames({kMapArea, kSidePanel}, "placing screen, costs not paid");
 }
 
 TEST_P(TextsFit, GoodsTradeDemolitionAndOptions) {
@@ -185,11 +209,18 @@ TEST_P(TextsFit, GoodsTradeDemolitionAndOptions) {
     g_mouseX = (card.left + card.right) / 2;
     g_mouseY = (card.top + card.bottom) / 2;
     goods.Draw();
-    Scene_ResourceTrade(i).Draw();
   }
+  CheckRecordedFrames({kMapArea, kSidePanel}, "goods");
+
+  // The good's name stands beside its card, off it.
+  const TradeLayout layout = LayOutTrade(TabChipHeight());
+  const Rect tradeCard{450, layout.cardTop, 450 + cardWidth - 1, layout.cardTop + cardHeight - 1};
+  for (int i = 0; i < static_cast<int>(g_resourceTypes.size()); ++i) Scene_ResourceTrade(i).Draw();
+  CheckRecordedFrames({kMapArea, kSidePanel, tradeCard}, "trade");
+
   Scene_EraseBuilding().Draw();
   Scene_Option().Draw();
-  CheckRecordedFrames({kMapArea, kSidePanel}, "goods, trade, demolition and options");
+  CheckRecordedFrames({kMapArea, kSidePanel}, "demolition and options");
 }
 
 TEST_P(TextsFit, FileChooserWithItsNotesAndTheReplaceQuestion) {

@@ -1,5 +1,6 @@
 // Which screen follows which: right presses, tab chips, the catalogue, the erase button, cards
-// and building picks, for every play screen, run headless on the shipped content.
+// and building picks (by cell and by picture), for every play screen, run headless on the
+// shipped content.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -110,6 +111,13 @@ TEST_F(Transitions, EveryScreenLeadsWhereItsRulesSay) {
       {Screen::Trade, kChip1, kChipY, 1, Next::Resources, "chip 1"},
       {Screen::Trade, kChip2, kChipY, 1, options, "chip 2"},
       {Screen::Trade, 32, 176, 1, Next::Info, "building pick"},
+      // The hut's picture (56 x 50) stands at (4, 142); (32, 150) is its roof over the free cell
+      // (4, 4) behind it, (6, 144) a transparent corner over the same cell.
+      {Screen::Home, 32, 150, 1, Next::Info, "press on the roof above a free cell"},
+      {Screen::Resources, 32, 150, 1, Next::Info, "press on the roof above a free cell"},
+      {Screen::Trade, 32, 150, 1, Next::Info, "press on the roof above a free cell"},
+      {Screen::Home, 6, 144, 1, Next::Stay, "press on a transparent corner of the picture"},
+      {Screen::Info, 32, 150, 1, Next::Stay, "press on the roof: no pick here"},
   };
   for (const TransitionCase& c : cases) {
     Start({MouseAt(1, c.x, c.y, c.before), MouseAt(2, c.x, c.y, c.buttons)});

@@ -2,7 +2,8 @@
 // language the environment chooses (LANGUAGE=en for English), for the README and for looking
 // at a translation in its place.
 //   screens CONTENT_DIR OUT_DIR
-// Writes OUT_DIR/01-home.png ... 10-open.png. Each play screen is drawn once over a built-up
+// Writes OUT_DIR/01-home.png ... 10-open.png, and 02-placing-refused.png beside the placing
+// screen. Each play screen is drawn once over a built-up
 // town; the file chooser runs as in the game, with scripted keys, until a frame limit ends it.
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "town_layout.h"
 #include "view/file_dialog.h"
 #include "view/map_view.h"
+#include "view/notes.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +47,12 @@ bool Write(const char* name) {
 int TypeNamed(const char* name) {
   for (int i = 0; i < static_cast<int>(g_buildingTypes.size()); ++i)
     if (g_buildingTypes[i]->name == name) return i;
+  return 0;
+}
+
+int GoodNamed(const char* name) {
+  for (int i = 0; i < static_cast<int>(g_resourceTypes.size()); ++i)
+    if (g_resourceTypes[i]->name == name) return i;
   return 0;
 }
 
@@ -98,6 +106,8 @@ int main(int argc, char** argv) {
   options.script = {Key(11, "Return"), Typed(15, "old town"), Key(16, "Return")};
   SetPlatformOptions(options);
   g_dataDir = argv[1];
+  g_white = MakeColor(255, 255, 255);  // as the game sets them
+  g_red = MakeColor(255, 0, 0);
   Scene_Init init;
   Scene_Base* home = init.Update();
   if (!home) return 1;
@@ -109,18 +119,34 @@ int main(int argc, char** argv) {
   bool ok = true;
   const Rect slot = CatalogueSlotRect(1, 36, 36);
   PointAt(slot.left + 10, slot.top + 10);
+  // The notes of a tick in which a hut became a cottage and some huts went hungry.
+  TickReport tick;
+  tick.evolutions = {{TypeNamed("小屋"), TypeNamed("民家")}};
+  tick.decays = {{TypeNamed("小屋"), GoodNamed("食糧")}, {TypeNamed("小屋"), GoodNamed("食糧")}};
+  tick.stageBefore = tick.stageAfter = g_stage;
+  AddTickNotes(tick);
   Scene_SelectBuilding().Draw();
   ok = Write("01-home.png") && ok;
+  ClearNotes();
 
+  // A free place, then the same type where the money runs short: a press there is refused.
   Scene_BuildBuilding placing(TypeNamed("民家"));
-  PointAt(120, 330);
-  const Cell cell = CellUnderMouse();
+  PointAt(300, 130);
+  Cell cell = CellUnderMouse();
   placing.cellX = cell.x;
   placing.cellY = cell.y;
-  placing.refusal = _("お金が足りません");
-  placing.refusalFrames = kRefusalFrames;
   placing.Draw();
   ok = Write("02-placing.png") && ok;
+  const int money = g_money;
+  g_money = 500;
+  PointAt(380, 160);
+  cell = CellUnderMouse();
+  placing.cellX = cell.x;
+  placing.cellY = cell.y;
+  placing.PlaceBuilding();
+  placing.Draw();
+  ok = Write("02-placing-refused.png") && ok;
+  g_money = money;
 
   PointAt(300, 300);
   Scene_BuildingInfo(TypeNamed("製材所"), 0).Draw();
@@ -140,6 +166,8 @@ int main(int argc, char** argv) {
   ok = Write("06-trade.png") && ok;
   Scene_Option().Draw();
   ok = Write("07-options.png") && ok;
+  // The choosers open from a press on the panel; the map behind them shows no cursor.
+  PointAt(500, 300);
 
   ok = Chooser(options, 9, ChooserMode::Save, (kSaveFolder / "my town.sav").native(), "08-save.png") && ok;
   ok = Chooser(options, 13, ChooserMode::Save, (kSaveFolder / "my town.sav").native(),
