@@ -12,7 +12,8 @@ allowed() {
     platform) echo "i18n" ;;
     data) echo "i18n platform" ;;
     state) echo "i18n platform data" ;;
-    economy|save) echo "i18n platform data state" ;;
+    economy) echo "i18n platform data state" ;;
+    save) echo "i18n platform data state economy" ;;
     view) echo "i18n platform data state economy save" ;;
     scenes) echo "i18n platform data state economy save view" ;;
     app) echo "i18n platform data state economy save view scenes" ;;

@@ -25,7 +25,7 @@ sleep 1
 xdotool mousemove 5 5  # the pointer starts outside the window: nothing may scroll
 
 cd "$work" || exit 1
-"$game" --data "$content" --seed 4242 --save-dir played --record game.txt --frames 900 \
+"$game" --data "$content" --seed 4242 --save-dir played --record game.txt --frames 3000 \
   >out.txt 2>err.txt &
 game_pid=$!
 window=""
@@ -62,10 +62,13 @@ click 600 80       # save
 xdotool type --delay 50 town; sleep 0.3
 xdotool key Return; sleep 0.5
 at 200 240
+# Closing the window (the window manager's Alt+F4) ends the game and autosaves it.
+xdotool key alt+F4
 wait "$game_pid"
 status=$?
 [ $status -eq 0 ] || { echo "the played game exited with $status:"; cat err.txt; exit 1; }
 [ -f played/town.sav ] || { echo "the played game saved nothing:"; cat err.txt game.txt; exit 1; }
+[ -f played/autosave.sav ] || { echo "closing the window wrote no autosave:"; cat err.txt; exit 1; }
 grep -q '^# seed 4242$' game.txt || { echo "the recording does not name its seed:"; head -3 game.txt; exit 1; }
 # The pointer outside the window at start is nowhere: it rests (in the script) far from the
 # edges that scroll, and nothing scrolled while it was out there.

@@ -92,6 +92,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
       if (!ReadNumber(text, &line.scale) || line.scale < 1)
         return Fail(error, WholeNumberNeeded("--scale", 1, text));
       playOnly.push_back(arg);
+    } else if (arg == "--autosave" || arg == "--no-autosave") {
+      const bool on = arg == "--autosave";
+      if (line.autosave && *line.autosave != on)
+        return Fail(error, Format(_("%s は %s と一緒に使えません"), "--autosave", "--no-autosave"));
+      line.autosave = on;
+      playOnly.push_back(arg);
     } else if (arg == "--record") {
       if (!value(&line.recordPath)) return false;
       if (line.recordPath.empty()) return Fail(error, Format(_("%s にはファイル名が必要です"), "--record"));
@@ -135,7 +141,8 @@ std::string UsageText() {
   const std::string indent(TerminalColumns(label) + 1, ' ');
   std::string text =
       label + " mirutana [--data DIR] [--save-dir DIR] [--seed N] [--headless] [--frames N]\n" +
-      indent + "         [--script FILE] [--screenshot FILE] [--scale N] [--record FILE] [SAVE.sav]\n" +
+      indent + "         [--script FILE] [--screenshot FILE] [--scale N] [--record FILE]\n" +
+      indent + "         [--autosave | --no-autosave] [SAVE.sav]\n" +
       indent + "mirutana --check [--data DIR] [--format json] [SAVE.sav ...]\n" +
       indent + "mirutana --help | --version\n\n";
   const std::pair<const char*, std::string> options[] = {
@@ -150,6 +157,9 @@ std::string UsageText() {
       {"--screenshot FILE", _("終了時に最後のフレームを PNG で書き出す")},
       {"--scale N", _("ウィンドウの絵を N 倍で表示する (既定: 画面に収まる最大の整数倍)")},
       {"--record FILE", Format(_("入力を %s の形で記録する (シードはその先頭に)"), "--script")},
+      {"--autosave", Format(_("10 ティックごとと終了時に %s を書く (既定: ウィンドウでは書く)"),
+                            "autosave.sav")},
+      {"--no-autosave", _("自動セーブをしない")},
       {"--check", _("コンテンツ (とセーブ) を検査して問題を報告する")},
       {"--format json", Format(_("%s の報告を JSON で出す"), "--check")},
   };

@@ -17,6 +17,7 @@ struct CommandLine {
   std::string screenshotPath;
   int scale = 0;                        // --scale, 0 for the largest that fits
   std::string recordPath;               // --record
+  std::optional<bool> autosave;         // --autosave / --no-autosave; else on unless headless
   std::vector<std::string> saves;       // SAVE.sav arguments (at most one when playing)
   bool json = false;                    // --check --format json
 };

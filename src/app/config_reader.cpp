@@ -1,19 +1,38 @@
 #include "app/config_reader.h"
 
 #include <charconv>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/cp932.h"
+#include "platform/png_header.h"
 #include "state/game_state.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kKeys[] = {"Chip_Height", "Chip_Width",      "Chip_Length",
                                  "Chip_Variety", "Height_Mountain", "Info_Variety"};
 constexpr int kKeyCount = 6;
+
+struct Bound {
+  int minimum, maximum;
+};
+// In the order of kKeys. The counts stop at the widest sheet a picture may have, one pixel a
+// tile; Info_Variety needs the three tabs (buildings, goods, options), the terrain two chips.
+constexpr Bound kBounds[kKeyCount] = {
+    {0, kMaxChipSide},         // Chip_Height: the chip's side below its top face
+    {1, kMaxChipSide},         // Chip_Width: the map divides by it
+    {1, kMaxChipSide},         // Chip_Length
+    {2, kMaxPictureSide},      // Chip_Variety
+    {INT_MIN, INT_MAX},        // Height_Mountain: read, but nothing uses it
+    {3, kMaxPictureSide},      // Info_Variety
+};
 
 // Removes spaces, tabs and full-width spaces (U+3000) anywhere in the text.
 std::string WithoutBlanks(const std::string& utf8) {
@@ -43,26 +62,97 @@ bool ReadLeadingInt(const std::string& text, int* value) {
   return error == std::errc();
 }
 
+// The next line without its line end, or false at the end of the file. A line longer than
+// kMaxConfigLineBytes is read past without being kept, and *whole is then false.
+bool NextLine(std::streambuf& in, std::string* line, bool* whole) {
+  line->clear();
+  *whole = true;
+  int c = in.sbumpc();
+  if (c == std::char_traits<char>::eof()) return false;
+  for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.sbumpc()) {
+    if (line->size() < kMaxConfigLineBytes)
+      line->push_back(static_cast<char>(c));
+    else
+      *whole = false;
+  }
+  return true;
+}
+
+// Splits like reading fields with '=' as delimiter: "a=b=" gives two tokens, "a=" one. The
+// key and the value when there are exactly two.
+bool SplitKeyValue(const std::string& line, std::string* key, std::string* value) {
+  const std::size_t first = line.find('=');
+  if (first == std::string::npos) return false;
+  const std::size_t second = line.find('=', first + 1);
+  // A third token needs text after a second '='; one '=' closing the line adds none.
+  if (second != std::string::npos && second + 1 != line.size()) return false;
+  *key = line.substr(0, first);
+  *value = line.substr(first + 1, second == std::string::npos ? std::string::npos
+                                                              : second - first - 1);
+  return true;
+}
+
+// The folder of a path, "." when none is written.
+std::string FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path().string() : std::string(".");
+}
+
+// A name in `folder` equal to `name` but for letter case, or "".
+std::string OtherCaseName(const std::string& folder, const std::string& name) {
+  auto lower = [](std::string text) {
+    for (char& c : text)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+  };
+  std::error_code failed;
+  for (fs::directory_iterator entry(folder, failed), end; !failed && entry != end;
+       entry.increment(failed)) {
+    const std::string found = entry->path().filename().string();
+    if (found != name && lower(found) == lower(name)) return found;
+  }
+  return "";
+}
+
+std::string WhyUnreadable(const std::string& path) {
+  const fs::path file(path);
+  const std::string name = file.filename().string();
+  std::error_code failed;
+  const fs::file_status status = fs::status(file, failed);
+  if (fs::is_directory(status)) return Format(_("%s はフォルダです"), name.c_str());
+  if (fs::exists(status)) return Format(_("%s を開けません"), path.c_str());
+  const std::string folder = FolderOf(file);
+  const std::string other = OtherCaseName(folder, name);
+  if (!other.empty())
+    return Format(_("フォルダ %s に %s がありません (%s はありますが、名前の大文字と小文字は区別されます)"),
+                  folder.c_str(), name.c_str(), other.c_str());
+  return Format(_("フォルダ %s に %s がありません"), folder.c_str(), name.c_str());
+}
+
 }  // namespace
 
-std::vector<int> ReadConfig(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
+std::vector<int> ReadConfig(const std::string& path, std::string* why) {
+  if (why) why->clear();
+  std::error_code failed;
+  // A folder opens as a file that reads as empty: it would pass for a file setting nothing.
+  std::ifstream in;
+  if (!fs::is_directory(path, failed)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    if (why) *why = WhyUnreadable(path);
+    return {};
+  }
   std::vector<int> values(kKeyCount, 0);
   std::string line;
-  while (std::getline(in, line)) {
+  bool whole = true;
+  while (NextLine(*in.rdbuf(), &line, &whole)) {
+    if (!whole) continue;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     // The file is Shift-JIS; a byte that does not decode cannot be part of a key or a number.
     line = Cp932ToUtf8Lossy(line);
     if (!line.empty() && line[0] == '#') continue;
-    // Split like reading fields with '=' as delimiter: "a=b=" gives two tokens, "a=" one.
-    std::vector<std::string> tokens;
-    std::istringstream fields(line);
-    std::string token;
-    while (std::getline(fields, token, '=')) tokens.push_back(token);
-    if (tokens.size() != 2) continue;
-    std::string key = WithoutBlanks(tokens[0]);
-    std::string valueText = WithoutBlanks(tokens[1]);
+    std::string keyText, valueText;
+    if (!SplitKeyValue(line, &keyText, &valueText)) continue;
+    const std::string key = WithoutBlanks(keyText);
+    valueText = WithoutBlanks(valueText);
     for (int i = 0; i < kKeyCount; ++i) {
       if (key != kKeys[i]) continue;
       int value = 0;
@@ -75,13 +165,38 @@ std::vector<int> ReadConfig(const std::string& path) {
 
 std::string ConfigProblem(const std::vector<int>& values) {
   if (values.size() != kKeyCount) return _("config.txt を読めません");
-  auto tooSmall = [&](int index, int minimum) {
-    return Format(_("config.txt: %s は %d 以上にしてください (いまは %d)"), kKeys[index], minimum,
-                  values[index]);
-  };
-  if (values[kChipWidth] <= 0) return tooSmall(kChipWidth, 1);
-  if (values[kChipLength] <= 0) return tooSmall(kChipLength, 1);
-  if (values[kChipVariety] < 2) return tooSmall(kChipVariety, 2);
-  if (values[kInfoVariety] < 1) return tooSmall(kInfoVariety, 1);
+  for (int i = 0; i < kKeyCount; ++i)
+    if (values[i] < kBounds[i].minimum || values[i] > kBounds[i].maximum)
+      return Format(_("config.txt: %s は %d から %d までにしてください (いまは %d)"), kKeys[i],
+                    kBounds[i].minimum, kBounds[i].maximum, values[i]);
+  // The chips lie side by side on one sheet, which is no wider than a picture may be.
+  const long long chipsWidth = 1LL * values[kChipVariety] * values[kChipWidth];
+  if (chipsWidth > kMaxPictureSide)
+    return Format(_("config.txt: %s × %s は %d までにしてください (画像の幅の上限です。いまは %d × %d)"),
+                  kKeys[kChipVariety], kKeys[kChipWidth], kMaxPictureSide, values[kChipVariety],
+                  values[kChipWidth]);
   return "";
+}
+
+std::vector<std::string> SheetProblems(const std::vector<int>& values, const std::string& dataDir) {
+  std::vector<std::string> problems;
+  if (!ConfigProblem(values).empty()) return problems;
+  const std::string chipFile = "img/Chip.png";
+  if (auto size = ReadPngSize(dataDir + "/" + chipFile); size && FitsPictureBounds(*size)) {
+    const long long needWidth = 1LL * values[kChipVariety] * values[kChipWidth];
+    const long long needHeight = 1LL * values[kChipHeight] + values[kChipLength];
+    if (size->width < needWidth || size->height < needHeight)
+      problems.push_back(Format(_("%s は %dx%d で、%lldx%lld (%s の指定) より小さいです"),
+                                chipFile.c_str(), static_cast<int>(size->width),
+                                static_cast<int>(size->height), needWidth, needHeight,
+                                "config.txt"));
+  }
+  const std::string tabFile = "img/infochip.png";
+  if (auto size = ReadPngSize(dataDir + "/" + tabFile); size && FitsPictureBounds(*size)) {
+    if (size->width < static_cast<std::uint32_t>(values[kInfoVariety]))
+      problems.push_back(Format(_("%s は幅 %d ピクセルで、%s=%d 枚に切り分けられません"),
+                                tabFile.c_str(), static_cast<int>(size->width),
+                                kKeys[kInfoVariety], values[kInfoVariety]));
+  }
+  return problems;
 }

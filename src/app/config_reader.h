@@ -1,14 +1,33 @@
 // Reads config.txt: the chip geometry and the tile counts of two image sheets, as six ints in
-// the order of ConfigIndex (game_state.h). Needs no display; the caller shows any message.
+// the order of ConfigIndex (game_state.h), and says which values the game cannot run with.
+// Needs no display; the caller shows any message.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
-// The six values, 0 for a key the file does not set; empty when the file cannot be opened.
-// Lines are key=value; a line starting with '#' is a comment; blanks (space, tab, the
-// full-width space) are removed anywhere; anything else is ignored silently.
-std::vector<int> ReadConfig(const std::string& path);
+// The widest and tallest chip, in pixels: the 40 x 40 map is then at most 163840 pixels across,
+// so the positions and scroll limits computed from it stay below 2^18, far from overflowing an
+// int even once picture sizes are added.
+constexpr int kMaxChipSide = 4096;
 
-// "" when the game can run with these values, else a message naming the first unusable key
-// (the map divides by the chip size and needs two chips and one tab chip).
+// Far longer than any key=value the game knows (Height_Mountain=-2147483648 is 27 bytes), with
+// room for blanks and a comment after the number.
+constexpr std::size_t kMaxConfigLineBytes = 1024;
+
+// The six values, 0 for a key the file does not set; empty when the file cannot be read, and
+// then *why (when given) says why in a sentence naming it: a folder in its place, no such file
+// (and a file of that name in other letter case, when there is one), or no permission.
+// Lines are key=value; a line starting with '#' is a comment; blanks (space, tab, the
+// full-width space) are removed anywhere; anything else is ignored silently. A line longer than
+// kMaxConfigLineBytes is skipped unread, so memory stays small whatever the file holds.
+std::vector<int> ReadConfig(const std::string& path, std::string* why = nullptr);
+
+// "" when the game can run with these values, else a message naming the first unusable key and
+// the values it allows. Checked before anything is allocated or cut from a sheet.
 std::string ConfigProblem(const std::vector<int>& values);
+
+// The sheets in `dataDir`/img/ that cannot be cut as usable values ask: Chip.png smaller than
+// Chip_Variety chips, infochip.png narrower than one pixel per tab. Measured from the PNG
+// headers; a picture that cannot be read is left to the loaders.
+std::vector<std::string> SheetProblems(const std::vector<int>& values, const std::string& dataDir);

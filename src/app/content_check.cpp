@@ -4,6 +4,7 @@
 // a table or one JSON document.
 #include "app/content_check.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -12,7 +13,6 @@
 
 #include "app/command_line.h"
 #include "app/config_reader.h"
-#include "state/game_state.h"
 #include "data/building_loader.h"
 #include "data/catalogue_lint.h"
 #include "data/resource_loader.h"
@@ -20,16 +20,35 @@
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
+#include "platform/png_header.h"
 #include "save/save_reader.h"
 
 namespace {
 
 // ---- Pictures decoded as the game decodes them, kept only as sizes; handle n is entry n - 1 ----
 std::vector<std::pair<int, int>> g_checkedImages;
+// The content folder being checked, and the pictures it holds that are refused for their size,
+// each named once under its name in the folder.
+std::string g_checkedDir;
+std::vector<std::string> g_tooLarge;
+
+// DecodeImageFile, noting a picture that is refused for the size its header declares.
+bool CheckDecode(const std::string& path, int* width, int* height) {
+  if (DecodeImageFile(path, width, height)) return true;
+  if (auto size = ReadPngSize(path); size && !FitsPictureBounds(*size)) {
+    const std::string prefix = g_checkedDir + "/";
+    const std::string name =
+        path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
+    const std::string text = TooLargePictureText(name, *size);
+    if (std::find(g_tooLarge.begin(), g_tooLarge.end(), text) == g_tooLarge.end())
+      g_tooLarge.push_back(text);
+  }
+  return false;
+}
 
 int CheckLoadImage(const std::string& path) {
   int width = 0, height = 0;
-  if (!DecodeImageFile(path, &width, &height)) return -1;
+  if (!CheckDecode(path, &width, &height)) return -1;
   g_checkedImages.push_back({width, height});
   return static_cast<int>(g_checkedImages.size());
 }
@@ -43,7 +62,7 @@ void CheckImageSize(int handle, int* width, int* height) {
 int CheckLoadTiles(const std::string& path, int total, int across, int down, int tileWidth,
                    int tileHeight, int* handles) {
   int width = 0, height = 0;
-  bool ok = DecodeImageFile(path, &width, &height) && tileWidth > 0 && tileHeight > 0 &&
+  bool ok = CheckDecode(path, &width, &height) && tileWidth > 0 && tileHeight > 0 &&
             static_cast<long long>(across) * tileWidth <= width &&
             static_cast<long long>(down) * tileHeight <= height;
   for (int i = 0; i < total; ++i) {
@@ -76,19 +95,11 @@ void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& co
                            "rotate.png", "numchip.png", "permevolve.png", "erase.png"}) {
     int width = 0, height = 0;
     const std::string file = std::string("img/") + name;
-    if (!DecodeImageFile(dataDir + "/" + file, &width, &height)) {
+    if (!CheckDecode(dataDir + "/" + file, &width, &height))
       problems.push_back(Format(_("%s を読み込めません"), file.c_str()));
-      continue;
-    }
-    if (std::string(name) == "Chip.png" && ConfigProblem(config).empty()) {
-      long long needWidth = 1LL * config[kChipVariety] * config[kChipWidth];
-      long long needHeight = 1LL * config[kChipHeight] + config[kChipLength];
-      if (width < needWidth || height < needHeight)
-        problems.push_back(Format(_("%s は %dx%d で、%lldx%lld (%s の指定) より小さいです"),
-                                  file.c_str(), width, height, needWidth, needHeight,
-                                  "config.txt"));
-    }
   }
+  // The sheets measured against the counts, as start-up does.
+  for (auto& problem : SheetProblems(config, dataDir)) problems.push_back(std::move(problem));
 }
 
 // Loads a catalogue's tree for the separate walk; the loaders read the file themselves.
@@ -103,11 +114,14 @@ std::shared_ptr<XMLNodes> CatalogueTree(const std::string& dataDir, const char* 
 CheckResult Check(const CheckOptions& options) {
   CheckResult r;
   const std::string& dir = options.dataDir;
-  r.config = ReadConfig(dir + "/config.txt");
+  std::string why;
+  r.config = ReadConfig(dir + "/config.txt", &why);
   if (r.config.empty())
-    r.problems.push_back(Format(_("%s: 読めません"), "config.txt"));
+    r.problems.push_back(why);
   else if (std::string problem = ConfigProblem(r.config); !problem.empty())
     r.problems.push_back(problem);
+  g_checkedDir = dir;
+  g_tooLarge.clear();
   CheckInterfaceImages(dir, r.config, r.problems);
 
   g_checkedImages.clear();
@@ -115,14 +129,17 @@ CheckResult Check(const CheckOptions& options) {
   auto resourceTree = CatalogueTree(dir, "resource.xml", r.problems);
   if (resourceTree) {
     r.resources = LoadResourceTypes(dir, kCheckImages, &error);
-    for (auto& p : LintResourceCatalogue(*resourceTree, dir, DecodeImageFile)) r.problems.push_back(p);
+    for (auto& p : LintResourceCatalogue(*resourceTree, dir, CheckDecode)) r.problems.push_back(p);
   }
   auto buildingTree = CatalogueTree(dir, "building.xml", r.problems);
   if (buildingTree) {
     r.buildings = LoadBuildingTypes(dir, r.resources, kCheckImages, &error);
-    for (auto& p : LintBuildingCatalogue(*buildingTree, dir, DecodeImageFile, r.resources, resourceTree != nullptr))
+    for (auto& p : LintBuildingCatalogue(*buildingTree, dir, CheckDecode, r.resources, resourceTree != nullptr))
       r.problems.push_back(p);
   }
+
+  r.problems.insert(r.problems.end(), g_tooLarge.begin(), g_tooLarge.end());
+  g_tooLarge.clear();
 
   for (const auto& file : options.saves) {
     CheckedSave save;

@@ -37,6 +37,16 @@ std::string FirstContentFolder(const fs::path* exeDir) {
   return "";
 }
 
+// A folder someone meant as content: it holds one of the content's files under its own name,
+// as a file or not (a folder called config.txt is a mistake to report, not to pass over).
+bool LooksLikeContent(const fs::path& dir) {
+  for (const char* name : {"config.txt", "resource.xml", "building.xml"}) {
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(dir / name, ignored))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string ContentFolderNear(const std::string& exeDir) {
@@ -46,7 +56,9 @@ std::string ContentFolderNear(const std::string& exeDir) {
 
 std::string DefaultDataDir() {
   std::error_code failed;
-  if (HoldsConfig(fs::current_path(failed))) return ".";
+  // Content being made here is read from here, so start-up says what it lacks instead of
+  // quietly playing the shipped content.
+  if (LooksLikeContent(fs::current_path(failed))) return ".";
   const fs::path exe = fs::read_symlink("/proc/self/exe", failed);
   const fs::path exeDir = exe.parent_path();
   std::string found = FirstContentFolder(failed ? nullptr : &exeDir);

@@ -5,7 +5,8 @@
 #include <string>
 
 // The folder of the game's content when --data is not given: the current folder when it holds
-// config.txt, else ContentFolderNear(the executable's folder), else ".".
+// config.txt, resource.xml or building.xml (of any kind: a folder of that name too), else
+// ContentFolderNear(the executable's folder), else ".".
 std::string DefaultDataDir();
 
 // The first folder holding config.txt among those an executable in `exeDir` looks in: content/

@@ -82,6 +82,8 @@ int RunProgram(int argc, char** argv) {
   }
 
   g_saveDir = line.saveDir.empty() ? DefaultSaveDir() : line.saveDir;
+  // A headless run is a test or a tool: it leaves the player's autosave alone unless asked.
+  g_autosave = line.autosave.value_or(!line.headless);
   // The start-up scene loads the named save once the catalogues are read.
   g_startSavePath = line.saves.empty() ? "" : line.saves[0];
 

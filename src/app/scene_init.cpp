@@ -8,7 +8,6 @@
 #include "data/building_loader.h"
 #include "data/image_loader.h"
 #include "data/resource_loader.h"
-#include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "scenes/scene_option.h"
@@ -36,12 +35,13 @@ Scene_Base* Scene_Init::Update() {
   SetDrawTarget(kBackBuffer);
   SetFontType(1);
 
-  const std::string configPath = DataPath("config.txt");
-  g_config = ReadConfig(configPath);
-  if (g_config.empty())
-    return Fail(_("コンフィグファイルの読み込みに失敗しました"),
-                Format(_("%s を開けません"), configPath.c_str()));
-  const std::string problem = ConfigProblem(g_config);
+  std::string why;
+  g_config = ReadConfig(DataPath("config.txt"), &why);
+  if (g_config.empty()) return Fail(_("コンフィグファイルの読み込みに失敗しました"), why);
+  std::string problem = ConfigProblem(g_config);
+  // Sheets too small for the values would cut into nothing: a black map, tabs out of reach.
+  if (problem.empty())
+    if (auto sheets = SheetProblems(g_config, g_dataDir); !sheets.empty()) problem = sheets[0];
   if (!problem.empty()) return Fail(_("コンフィグファイルの読み込みに失敗しました"), problem);
 
   LoadImages();

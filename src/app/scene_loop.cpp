@@ -1,6 +1,11 @@
 #include "app/scene_loop.h"
 
+#include <cstdio>
+#include <string>
+
 #include "app/run_settings.h"
+#include "save/autosave.h"
+#include "state/game_state.h"
 #include "platform/platform.h"
 #include "scenes/scene_base.h"
 
@@ -11,6 +16,11 @@ int RunSceneLoop(Scene_Base* first) {
     Scene_Base* next = current->Update();
     if (next != current) delete current;
     current = next;
+  }
+  // Closing the window in the middle of a game keeps the town.
+  if (current != nullptr && g_autosave && CloseRequested()) {
+    std::string why;
+    if (!WriteAutosave(&why)) std::fprintf(stderr, "mirutana: %s\n", why.c_str());
   }
   EndPlatform();
   delete current;

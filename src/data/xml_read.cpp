@@ -7,9 +7,9 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <filesystem>
 #include <fstream>
 #include <mutex>
-#include <sstream>
 
 #include "data/xml_file.h"
 #include "i18n/format.h"
@@ -162,14 +162,23 @@ std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* erro
   std::string& why = error ? *error : ignored;
   RegisterShiftJisAliases();
 
+  // A folder opens as a file and reads as empty, which would send its owner looking for a
+  // fault in a file that is not there.
+  std::error_code failed;
+  if (std::filesystem::is_directory(path, failed)) {
+    why = _("ファイルではなくフォルダです");
+    return nullptr;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     why = _("ファイルを開けません");
     return nullptr;
   }
-  std::ostringstream all;
-  all << in.rdbuf();
-  std::string bytes = all.str();
+  // Read no further than one byte past the limit, however large the file is.
+  std::string bytes;
+  char chunk[1 << 16];
+  while (bytes.size() <= kMaxFileBytes && (in.read(chunk, sizeof chunk) || in.gcount() > 0))
+    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
   if (in.bad()) {
     why = _("ファイルを読めません");
     return nullptr;

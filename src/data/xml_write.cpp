@@ -1,5 +1,5 @@
 // SaveXMLFile: the tree is checked and turned into Shift-JIS XML in memory, then written to a
-// temporary file beside the target, flushed to disk and renamed over the target.
+// temporary file in the target's folder, flushed to disk and renamed over the target.
 #include <fcntl.h>
 #include <libxml/tree.h>
 #include <sys/stat.h>
@@ -110,7 +110,10 @@ mode_t FileMode(const std::string& path) {
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes) {
-  std::string temp = path + ".saving-XXXXXX";
+  // A short name of its own, so a target of the longest name a folder holds has a temporary
+  // file too; hidden, and in the same folder, so the rename cannot cross file systems.
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::string temp = (folder / ".mirutana-XXXXXX").native();
   int fd = mkstemp(temp.data());
   if (fd < 0) return false;
   bool ok = fchmod(fd, FileMode(path)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
@@ -121,7 +124,6 @@ bool ReplaceFile(const std::string& path, const std::string& bytes) {
     return false;
   }
   // Make the rename itself durable; a failure here no longer endangers either file.
-  std::string folder = std::filesystem::path(path).parent_path().string();
   int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     fsync(dir);

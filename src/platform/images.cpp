@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform_internal.h"
+#include "platform/png_header.h"
 
 namespace {
 
@@ -26,10 +28,30 @@ const Image* Find(int handle) {
   return &g_images[handle - 1];
 }
 
+// Decodes a PNG file once its header says the picture is no larger than the game loads; null
+// otherwise. Other formats are never decoded, as their size cannot be known beforehand; a
+// picture refused for its size is noted on stderr when `report` asks.
+SDL_Surface* DecodePng(const std::string& path, bool report) {
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  unsigned char header[kPngHeaderBytes];
+  std::optional<PngSize> size;
+  if (SDL_RWread(file, header, 1, sizeof header) == sizeof header)
+    size = ParsePngHeader(header, sizeof header);
+  SDL_Surface* surface = nullptr;
+  if (size && !FitsPictureBounds(*size)) {
+    if (report) ReportProblem(TooLargePictureText(path, *size));
+  } else if (size && SDL_RWseek(file, 0, RW_SEEK_SET) == 0) {
+    surface = IMG_LoadPNG_RW(file);
+  }
+  SDL_RWclose(file);
+  return surface;
+}
+
 // Loads a file as one texture; null (with a note on stderr) when it cannot be read.
 SDL_Texture* LoadTexture(const std::string& path, int* width, int* height) {
   if (!g_platform.initialised) return nullptr;
-  SDL_Surface* surface = IMG_Load(path.c_str());
+  SDL_Surface* surface = DecodePng(path, true);
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(g_platform.renderer, surface);
   *width = surface->w;
@@ -85,7 +107,7 @@ int LoadImageTiles(const std::string& path, int total, int across, int down, int
   long long columnsUsed = total < across ? total : across;
   long long rowsUsed = (total + across - 1) / across;
   int width = 0, height = 0;
-  SDL_Surface* probe = g_platform.initialised ? IMG_Load(path.c_str()) : nullptr;
+  SDL_Surface* probe = g_platform.initialised ? DecodePng(path, true) : nullptr;
   if (!probe) return kFailedImage;
   width = probe->w;
   height = probe->h;
@@ -131,8 +153,9 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transpa
 }
 
 bool DecodeImageFile(const std::string& path, int* width, int* height) {
-  // Decodes the whole picture as LoadImage would, but keeps nothing and needs no window.
-  SDL_Surface* surface = IMG_Load(path.c_str());
+  // Decodes the whole picture as LoadImage would, but keeps nothing and needs no window; the
+  // checker names a refused size itself.
+  SDL_Surface* surface = DecodePng(path, false);
   if (!surface) return false;
   *width = surface->w;
   *height = surface->h;

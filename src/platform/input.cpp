@@ -1,6 +1,7 @@
 // Mouse, keys and typed text, from SDL events and from the input script. Buttons are tracked
 // from the events themselves: a press released before the next sample still shows as held once.
-// Window events arrive in window coordinates and are mapped into the picture.
+// Window events arrive in window coordinates and are mapped into the picture. The wheel and the
+// input method's composition come from SDL events only.
 #include <SDL.h>
 
 #include <algorithm>
@@ -42,6 +43,7 @@ struct Pointer {
 // Queues that nobody empties stop growing at these sizes (new input is dropped).
 constexpr std::size_t kMaxTypedBytes = 4096;
 constexpr std::size_t kMaxKeyPresses = 256;
+constexpr int kMaxWheelSteps = 1000;
 
 Pointer g_real;
 Pointer g_scripted;
@@ -50,6 +52,9 @@ std::size_t g_nextScriptEvent = 0;
 int g_lastScriptFrame = 0;
 std::string g_typedText;
 std::vector<std::string> g_keyPresses;
+int g_wheelSteps = 0;
+int g_wheelNotedFrame = -1;  // the last frame whose wheel turn the recording noted
+std::string g_composing;
 
 int ButtonBit(Uint8 sdlButton) {
   switch (sdlButton) {
@@ -110,7 +115,27 @@ void AddTypedText(const std::string& utf8) {
 void AddKeyPress(const std::string& name) {
   if (g_keyPresses.size() >= kMaxKeyPresses) return;
   g_keyPresses.push_back(name);
-  WriteRecordLine("%d key %s", ArrivingFrame(), name.c_str());
+  if (name == kSelectAllKey)
+    WriteRecordLine("# %d: %s pressed here cannot be replayed", ArrivingFrame(), kSelectAllKey);
+  else
+    WriteRecordLine("%d key %s", ArrivingFrame(), name.c_str());
+}
+
+void AddWheelSteps(int steps) {
+  g_wheelSteps = std::clamp(g_wheelSteps + steps, -kMaxWheelSteps, kMaxWheelSteps);
+  if (steps == 0 || g_wheelNotedFrame == ArrivingFrame()) return;
+  g_wheelNotedFrame = ArrivingFrame();
+  WriteRecordLine("# %d: the wheel turned here cannot be replayed", ArrivingFrame());
+}
+
+void KeyDown(const SDL_Keysym& key) {
+  // Return, Backspace and the arrows belong to the input method while it composes.
+  if (!g_composing.empty()) return;
+  if (key.sym == SDLK_a && (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_ALT | KMOD_GUI))) {
+    AddKeyPress(kSelectAllKey);
+    return;
+  }
+  if (const char* name = KeyName(key.sym)) AddKeyPress(name);
 }
 
 // The last pointer state written to the --record script.
@@ -135,6 +160,11 @@ void ResetInput() {
   g_nextScriptEvent = 0;
   g_typedText.clear();
   g_keyPresses.clear();
+  g_wheelSteps = 0;
+  g_wheelNotedFrame = -1;
+  g_composing.clear();
+  // A composition longer than ten kana would otherwise come cut to SDL_TEXTEDITING's 32 bytes.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   g_recordedPointer = RecordedPointer{};
 }
 
@@ -156,7 +186,9 @@ void HandleInputEvent(const SDL_Event& event) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // A release outside a window that lost focus never arrives: do not leave buttons stuck.
+          // Nor a composition's end: it must not hold back the keys.
           g_real.SetButtons(0);
+          g_composing.clear();
           break;
         case SDL_WINDOWEVENT_LEAVE:
           g_real.known = false;
@@ -176,8 +208,20 @@ void HandleInputEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       AddTypedText(event.text.text);
       break;
+    case SDL_TEXTEDITING:
+      g_composing = event.edit.text;
+      break;
+    case SDL_TEXTEDITING_EXT:
+      // Sent instead of the above for long compositions (asked for in ResetInput).
+      g_composing = event.editExt.text ? event.editExt.text : "";
+      SDL_free(event.editExt.text);
+      break;
     case SDL_KEYDOWN:
-      if (const char* name = KeyName(event.key.keysym.sym)) AddKeyPress(name);
+      KeyDown(event.key.keysym);
+      break;
+    case SDL_MOUSEWHEEL:
+      AddWheelSteps(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                    : event.wheel.y);
       break;
     default:
       break;
@@ -241,4 +285,27 @@ std::string TakeTypedText() { return std::exchange(g_typedText, std::string()); 
 
 std::vector<std::string> TakeKeyPresses() {
   return std::exchange(g_keyPresses, std::vector<std::string>());
+}
+
+int TakeWheelSteps() { return std::exchange(g_wheelSteps, 0); }
+
+const std::string& ComposingText() { return g_composing; }
+
+void SetTextInputPlace(int left, int top, int right, int bottom) {
+  if (!g_platform.window) return;
+  // Picture pixels to output pixels (the letterbox), then to window points.
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(g_platform.window, &windowWidth, &windowHeight);
+  const Letterbox& box = g_platform.placement;
+  auto toWindowX = [&](int x) {
+    return static_cast<int>(static_cast<long long>(box.left + x * box.scale) * windowWidth /
+                            std::max(1, g_platform.outputWidth));
+  };
+  auto toWindowY = [&](int y) {
+    return static_cast<int>(static_cast<long long>(box.top + y * box.scale) * windowHeight /
+                            std::max(1, g_platform.outputHeight));
+  };
+  SDL_Rect place{toWindowX(left), toWindowY(top), toWindowX(right + 1) - toWindowX(left),
+                 toWindowY(bottom + 1) - toWindowY(top)};
+  SDL_SetTextInputRect(&place);
 }

@@ -40,6 +40,7 @@ void SetWindowTitle(const std::string& title);       // before InitPlatform
 void SetWindowedMode(int windowed);                  // before InitPlatform; 1 = windowed
 int InitPlatform();                                  // opens the window; -1 on failure
 int PumpMessages();                                  // -1 when the program must end, else 0 (also before InitPlatform)
+bool CloseRequested();                               // the player closed the window
 void EndPlatform();                                  // releases window, images, fonts; writes the screenshot
 int PresentedFrameCount();                           // frames presented with FlipScreen so far
 bool HasWindow();                                    // a window is open (not headless)
@@ -88,6 +89,18 @@ int GetMouseButtons();
 // Keyboard and text typed since the last call (for text fields); empty when none.
 std::string TakeTypedText();                         // UTF-8
 std::vector<std::string> TakeKeyPresses();           // key names as in the script format
+// Ctrl+A comes among the key presses under this name, which a script cannot hold: a recording
+// notes it in a comment and its replay goes without it.
+constexpr char kSelectAllKey[] = "Ctrl+A";
+// Wheel notches turned since the last call: positive away from the player (up), negative toward.
+// Real input only: a script cannot turn it, and a recording only notes it in a comment.
+int TakeWheelSteps();
+// What the input method is composing and has not committed yet (Japanese before conversion),
+// "" when nothing; only committed text reaches TakeTypedText. Keys pressed while composing are
+// the input method's and are not reported. Real input only.
+const std::string& ComposingText();
+// Where a text field stands in the picture, so the input method shows its candidates beside it.
+void SetTextInputPlace(int left, int top, int right, int bottom);
 
 // A modal message box owned by the window, OK button only; the text also goes to stderr.
 // Headless: stderr only.

@@ -142,3 +142,5 @@ void SetDrawTarget(int target) {
 }
 
 bool ScreenshotFailed() { return g_platform.screenshotFailed; }
+
+bool CloseRequested() { return g_platform.quitRequested; }

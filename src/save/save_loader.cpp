@@ -1,5 +1,8 @@
 #include "save/save_loader.h"
 
+#include <algorithm>
+
+#include "economy/building_order.h"
 #include "state/game_state.h"
 
 void ApplySaveData(const SaveData& data) {
@@ -14,6 +17,12 @@ void ApplySaveData(const SaveData& data) {
   // The reader sizes the amounts to the catalogue; a stock it does not name is 0.
   for (std::size_t i = 0; i < g_resourceAmounts.size(); ++i)
     g_resourceAmounts[i] = i < data.amounts.size() ? data.amounts[i] : 0.0;
+  // A file written by another program may list its buildings in any order; they are painted in
+  // list order, so they go into building order now rather than at the next turn.
+  std::stable_sort(buildings.begin(), buildings.end(),
+                   [](const std::shared_ptr<Building>& a, const std::shared_ptr<Building>& b) {
+                     return ComesBefore(*a, *b);
+                   });
   g_buildings = std::move(buildings);
 }
 

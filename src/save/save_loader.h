@@ -6,8 +6,8 @@
 
 #include "save/save_reader.h"
 
-// Replaces g_money, g_stage, every entry of g_resourceAmounts and the whole g_buildings (in the
-// data's order; each building's images come from its type) with `data`.
+// Replaces g_money, g_stage, every entry of g_resourceAmounts and the whole g_buildings (put into
+// building order; each building's images come from its type) with `data`.
 void ApplySaveData(const SaveData& data);
 
 // Reads `path` against the current catalogues and applies it. False, with the game unchanged and

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "state/game_state.h"
+#include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "save/save_loader.h"
@@ -13,6 +14,7 @@
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/message_dialog.h"
+#include "view/notes.h"
 #include "view/map_view.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
@@ -91,7 +93,9 @@ void SaveGame() {
   if (chosen.state == ChooserState::Failed) return SaveFailed(_("このファイル名は使えません"));
   g_savePath = chosen.path;
   std::string error;
-  if (!WriteSaveFile(chosen.path, &error)) SaveFailed(error);
+  if (!WriteSaveFile(chosen.path, &error)) return SaveFailed(error);
+  const std::string name = std::filesystem::path(chosen.path).filename().native();
+  AddNote(Format(_("セーブしました: %s"), name.c_str()));
 }
 
 void LoadGame() {

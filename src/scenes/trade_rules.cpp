@@ -25,8 +25,10 @@ int SellPrice(int price) { return static_cast<int>(price * 0.5); }
 void BuyResource(int resourceIndex, int quantity) {
   if (!KnownResource(resourceIndex)) return;
   const std::int64_t price = g_resourceTypes[resourceIndex]->price;
-  // Nothing for a free or negative price: the fallback would divide by it.
-  if (price <= 0) return;
+  // Nothing for a free or negative price: the fallback would divide by it. Nothing either
+  // without the money for one unit: with money below zero the fallback's count is negative,
+  // and "buying" would sell at the full price.
+  if (price <= 0 || g_money < price) return;
   if (g_money >= quantity * price) {
     Exchange(resourceIndex, quantity, price);
   } else if (quantity > 1) {

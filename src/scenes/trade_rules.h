@@ -7,8 +7,7 @@
 int SellPrice(int price);
 
 // Buys `quantity` (1, 5 or 10) units of the resource at its price. A price of 0 or less buys
-// nothing. With negative money the fallback quotient is negative and the step gives units
-// back at the full price, as the rules have it.
+// nothing, and so does money below the price of one unit (negative money included).
 void BuyResource(int resourceIndex, int quantity);
 // Sells `quantity` (1, 5 or 10) units; a short stock sells all its whole units, and a stock
 // below one unit (or a negative one) sells nothing.

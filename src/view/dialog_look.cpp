@@ -6,7 +6,8 @@
 DialogColors MakeDialogColors() {
   return {MakeColor(0, 0, 0),      MakeColor(46, 50, 62),   MakeColor(190, 194, 206),
           MakeColor(44, 72, 138),  MakeColor(22, 24, 30),   MakeColor(58, 92, 168),
-          MakeColor(78, 84, 102),  MakeColor(255, 220, 90), MakeColor(255, 255, 255)};
+          MakeColor(78, 84, 102),  MakeColor(255, 220, 90), MakeColor(255, 255, 255),
+          MakeColor(230, 190, 90), MakeColor(160, 166, 182)};
 }
 
 void DrawDialogPanel(const Rect& at, const DialogColors& colors) {
@@ -25,4 +26,19 @@ void DimScreen(const DialogColors& colors) {
   SetBlendMode(1, 128);
   DrawBox(0, 0, kScreenWidth - 1, kScreenHeight - 1, colors.black, true);
   SetBlendMode(0, 255);
+}
+
+DialogText MakeDialogText(const std::string& utf8) {
+  DialogText text{utf8, TextWidth(utf8), {}};
+  for (std::size_t at = utf8.find('_'); at != std::string::npos; at = utf8.find('_', at + 1)) {
+    const std::string before = utf8.substr(0, at);
+    text.lowLines.push_back({TextWidth(before), TextWidth(before + '_') - 1});
+  }
+  return text;
+}
+
+void DrawDialogText(int x, int y, const DialogText& text, int color) {
+  DrawText(x, y, text.utf8, color);
+  for (const auto& [first, last] : text.lowLines)
+    DrawBox(x + first, y + kLowLineRow, x + last, y + kLowLineRow, color, true);
 }

@@ -1,10 +1,14 @@
 #include "view/file_chooser.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
 #include "i18n/translate.h"
+#include "platform/platform.h"
 #include "view/utf8_text.h"
 
 namespace fs = std::filesystem;
@@ -21,11 +25,56 @@ bool IsSaveFileName(const std::string& name) {
   return extension == ".sav";
 }
 
+bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+unsigned char AsciiLower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
+
+// Below, equal to or above zero as `a` sorts before, with or after `b`, ignoring case and
+// leading zeros.
+int NaturalCompare(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (IsDigit(a[i]) && IsDigit(b[j])) {
+      std::size_t aEnd = i, bEnd = j;
+      while (aEnd < a.size() && IsDigit(a[aEnd])) ++aEnd;
+      while (bEnd < b.size() && IsDigit(b[bEnd])) ++bEnd;
+      while (i + 1 < aEnd && a[i] == '0') ++i;
+      while (j + 1 < bEnd && b[j] == '0') ++j;
+      // Without leading zeros, the longer run is the larger number.
+      if (aEnd - i != bEnd - j) return aEnd - i < bEnd - j ? -1 : 1;
+      if (const int digits = a.compare(i, aEnd - i, b, j, bEnd - j)) return digits;
+      i = aEnd;
+      j = bEnd;
+      continue;
+    }
+    const unsigned char ca = AsciiLower(a[i]), cb = AsciiLower(b[j]);
+    if (ca != cb) return ca < cb ? -1 : 1;
+    ++i;
+    ++j;
+  }
+  return (i < a.size()) - (j < b.size());
+}
+
+// A file's last change as the list shows it; "" when it cannot be read.
+std::string WrittenText(const fs::directory_entry& entry) {
+  std::error_code error;
+  const fs::file_time_type written = entry.last_write_time(error);
+  if (error) return "";
+  const auto system = std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+      std::chrono::file_clock::to_sys(written));
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(system);
+  std::tm local{};
+  if (!localtime_r(&seconds, &local)) return "";
+  char text[32];
+  return std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) ? text : "";
+}
+
 void Changed(FileChooser* chooser) { ++chooser->revision; }
 
+// The name in the field, selected as a whole: typing replaces it.
 void SetName(FileChooser* chooser, const std::string& utf8) {
   chooser->name.utf8 = utf8;
   chooser->name.cursor = utf8.size();
+  chooser->name.anchor = 0;
 }
 
 // Keeps the chosen entry within the rows shown.
@@ -40,13 +89,25 @@ bool ComponentTooLong(const fs::path& path) {
   return false;
 }
 
-// The path the field names: the picked entry's real name while the field still shows it, else
-// the typed text, relative to the listed folder.
+bool Takes(const FileChooser& chooser) {
+  return chooser.state == ChooserState::Running && !chooser.confirmingReplace;
+}
+
+bool ValidEntry(const FileChooser& chooser, int entry) {
+  return entry >= 0 && entry < static_cast<int>(chooser.entries.size());
+}
+
+// The path the field names: the picked file's real name while the field still shows it, else
+// the typed text, relative to the listed folder; "~" stands for the home folder.
 fs::path NamedPath(const FileChooser& chooser) {
-  if (chooser.selected >= 0 &&
-      chooser.entries[chooser.selected].shownUtf8 == chooser.name.utf8)
+  const std::string& typed = chooser.name.utf8;
+  if (chooser.selected >= 0 && chooser.entries[chooser.selected].kind == EntryKind::File &&
+      chooser.entries[chooser.selected].shownUtf8 == typed)
     return fs::path(chooser.folder) / chooser.entries[chooser.selected].fileName;
-  return fs::path(chooser.folder) / chooser.name.utf8;  // an absolute name replaces the folder
+  const char* home = std::getenv("HOME");
+  if ((typed == "~" || typed.rfind("~/", 0) == 0) && home && *home)
+    return fs::path(home) / typed.substr(std::min<std::size_t>(2, typed.size()));
+  return fs::path(chooser.folder) / typed;  // an absolute name replaces the folder
 }
 
 void Choose(FileChooser* chooser, const std::string& path) {
@@ -55,7 +116,15 @@ void Choose(FileChooser* chooser, const std::string& path) {
   Changed(chooser);
 }
 
+void EraseSelection(NameField* field) {
+  const std::size_t from = std::min(field->anchor, field->cursor);
+  field->utf8.erase(from, std::max(field->anchor, field->cursor) - from);
+  field->cursor = field->anchor = from;
+}
+
 }  // namespace
+
+bool HasSelection(const NameField& field) { return field.anchor != field.cursor; }
 
 void InsertTyped(NameField* field, const std::string& utf8) {
   std::string clean;
@@ -69,8 +138,11 @@ void InsertTyped(NameField* field, const std::string& utf8) {
     if (!(length == 1 && (lead < 0x20 || lead == 0x7F))) clean.append(utf8, i, length);
     i += length;
   }
+  if (clean.empty()) return;
+  EraseSelection(field);
   field->utf8.insert(field->cursor, clean);
   field->cursor += clean.size();
+  field->anchor = field->cursor;
 }
 
 bool EditNameField(NameField* field, const std::string& key) {
@@ -85,26 +157,43 @@ bool EditNameField(NameField* field, const std::string& key) {
     do ++at; while (at < text.size() && isTrail(at));
     return at;
   };
+  const bool selection = HasSelection(*field);
   if (key == "BackSpace") {
-    if (cursor > 0) {
+    if (selection) {
+      EraseSelection(field);
+    } else if (cursor > 0) {
       const std::size_t from = previous(cursor);
       text.erase(from, cursor - from);
       cursor = from;
     }
   } else if (key == "Delete") {
-    if (cursor < text.size()) text.erase(cursor, next(cursor) - cursor);
+    if (selection) EraseSelection(field);
+    else if (cursor < text.size()) text.erase(cursor, next(cursor) - cursor);
   } else if (key == "Left") {
-    if (cursor > 0) cursor = previous(cursor);
+    // With a selection the cursor goes to its start, as in other programs.
+    if (selection) cursor = std::min(cursor, field->anchor);
+    else if (cursor > 0) cursor = previous(cursor);
   } else if (key == "Right") {
-    if (cursor < text.size()) cursor = next(cursor);
+    if (selection) cursor = std::max(cursor, field->anchor);
+    else if (cursor < text.size()) cursor = next(cursor);
   } else if (key == "Home") {
     cursor = 0;
   } else if (key == "End") {
     cursor = text.size();
+  } else if (key == kSelectAllKey) {
+    field->anchor = 0;
+    cursor = text.size();
+    return true;
   } else {
     return false;
   }
+  field->anchor = cursor;
   return true;
+}
+
+bool NaturalNameLess(const std::string& a, const std::string& b) {
+  const int order = NaturalCompare(a, b);
+  return order != 0 ? order < 0 : a < b;
 }
 
 void ListFolder(FileChooser* chooser, const std::string& folder) {
@@ -116,15 +205,25 @@ void ListFolder(FileChooser* chooser, const std::string& folder) {
   chooser->entries.clear();
   chooser->selected = -1;
   chooser->firstRow = 0;
+  chooser->clickedEntry = -1;
+  if (fs::path(chooser->folder).has_relative_path())
+    chooser->entries.push_back({EntryKind::Parent, "..", "..", ""});
   std::error_code error;
   for (fs::directory_iterator it(chooser->folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().native();
-    std::error_code notFile;
-    if (!IsSaveFileName(name) || !it->is_regular_file(notFile)) continue;
-    chooser->entries.push_back({name, ValidUtf8(name)});
+    if (name.empty() || name[0] == '.') continue;  // hidden, as in other programs
+    std::error_code unreadable;
+    if (it->is_directory(unreadable)) {
+      chooser->entries.push_back({EntryKind::Folder, name, ValidUtf8(name), ""});
+    } else if (IsSaveFileName(name) && it->is_regular_file(unreadable)) {
+      chooser->entries.push_back({EntryKind::File, name, ValidUtf8(name), WrittenText(*it)});
+    }
   }
   std::sort(chooser->entries.begin(), chooser->entries.end(),
-            [](const ChooserEntry& a, const ChooserEntry& b) { return a.fileName < b.fileName; });
+            [](const ChooserEntry& a, const ChooserEntry& b) {
+              if (a.kind != b.kind) return a.kind < b.kind;
+              return NaturalNameLess(a.fileName, b.fileName);
+            });
   Changed(chooser);
 }
 
@@ -141,7 +240,7 @@ FileChooser OpenFileChooser(ChooserMode mode, const std::string& startFolder,
   const std::string fileName = last.filename().native();
   SetName(&chooser, ValidUtf8(fileName));
   for (int i = 0; i < static_cast<int>(chooser.entries.size()); ++i)
-    if (chooser.entries[i].fileName == fileName) {
+    if (chooser.entries[i].kind == EntryKind::File && chooser.entries[i].fileName == fileName) {
       chooser.selected = i;
       ShowEntry(&chooser, i);
     }
@@ -149,10 +248,16 @@ FileChooser OpenFileChooser(ChooserMode mode, const std::string& startFolder,
 }
 
 void ChooserTyped(FileChooser* chooser, const std::string& utf8) {
-  if (chooser->state != ChooserState::Running || chooser->confirmingReplace || utf8.empty()) return;
+  if (!Takes(*chooser) || utf8.empty()) return;
   InsertTyped(&chooser->name, utf8);
   chooser->selected = -1;
   chooser->note.clear();
+  Changed(chooser);
+}
+
+void ChooserComposing(FileChooser* chooser, const std::string& utf8) {
+  if (chooser->composing == utf8) return;
+  chooser->composing = utf8;
   Changed(chooser);
 }
 
@@ -163,36 +268,80 @@ void ChooserKey(FileChooser* chooser, const std::string& key) {
     if (key == "Escape") ChooserAnswerReplace(chooser, false);
     return;
   }
+  const int count = static_cast<int>(chooser->entries.size());
   if (key == "Return") {
     ChooserAccept(chooser);
   } else if (key == "Escape") {
     ChooserCancel(chooser);
   } else if (key == "Up" || key == "Down") {
-    const int count = static_cast<int>(chooser->entries.size());
     if (count == 0) return;
     int entry = chooser->selected < 0 ? (key == "Up" ? count - 1 : 0)
                                       : chooser->selected + (key == "Up" ? -1 : 1);
     ChooserPick(chooser, std::clamp(entry, 0, count - 1));
+  } else if (key == "PageUp" || key == "PageDown") {
+    ChooserScroll(chooser, key == "PageUp" ? -kChooserPageRows : kChooserPageRows);
+  } else if ((key == "Home" || key == "End") && chooser->name.utf8.empty()) {
+    // With nothing to move over in the field, they take the list to its ends.
+    ChooserScroll(chooser, key == "Home" ? -count : count);
   } else {
-    const std::string before = chooser->name.utf8;
-    const std::size_t cursor = chooser->name.cursor;
+    const NameField before = chooser->name;
     if (!EditNameField(&chooser->name, key)) return;
-    if (chooser->name.utf8 != before) {
+    if (chooser->name.utf8 != before.utf8) {
       chooser->selected = -1;
       chooser->note.clear();
     }
-    if (chooser->name.utf8 != before || chooser->name.cursor != cursor) Changed(chooser);
+    if (chooser->name.utf8 != before.utf8 || chooser->name.cursor != before.cursor ||
+        chooser->name.anchor != before.anchor)
+      Changed(chooser);
   }
 }
 
 void ChooserPick(FileChooser* chooser, int entry) {
-  if (chooser->state != ChooserState::Running || chooser->confirmingReplace) return;
-  if (entry < 0 || entry >= static_cast<int>(chooser->entries.size())) return;
+  if (!Takes(*chooser) || !ValidEntry(*chooser, entry)) return;
   chooser->selected = entry;
-  SetName(chooser, chooser->entries[entry].shownUtf8);
-  chooser->note.clear();
+  // A folder is only highlighted: the name typed for it stays.
+  if (chooser->entries[entry].kind == EntryKind::File) {
+    SetName(chooser, chooser->entries[entry].shownUtf8);
+    chooser->note.clear();
+  }
   ShowEntry(chooser, entry);
   Changed(chooser);
+}
+
+void ChooserClick(FileChooser* chooser, int entry, int frame) {
+  if (!Takes(*chooser) || !ValidEntry(*chooser, entry)) return;
+  if (entry == chooser->clickedEntry && frame - chooser->clickedFrame <= kDoubleClickFrames) {
+    chooser->clickedEntry = -1;  // a third press starts again
+    ChooserOpenEntry(chooser, entry);
+    return;
+  }
+  ChooserPick(chooser, entry);
+  chooser->clickedEntry = entry;
+  chooser->clickedFrame = frame;
+}
+
+void ChooserOpenEntry(FileChooser* chooser, int entry) {
+  if (!Takes(*chooser) || !ValidEntry(*chooser, entry)) return;
+  const ChooserEntry opened = chooser->entries[entry];
+  if (opened.kind == EntryKind::File) {
+    ChooserPick(chooser, entry);
+    ChooserAccept(chooser);
+    return;
+  }
+  chooser->note.clear();
+  const fs::path folder(chooser->folder);
+  if (opened.kind == EntryKind::Folder) {
+    ListFolder(chooser, (folder / opened.fileName).native());
+    return;
+  }
+  // Up: the folder just left is highlighted, as other programs do.
+  ListFolder(chooser, folder.parent_path().native());
+  for (int i = 0; i < static_cast<int>(chooser->entries.size()); ++i)
+    if (chooser->entries[i].kind == EntryKind::Folder &&
+        chooser->entries[i].fileName == folder.filename().native()) {
+      chooser->selected = i;
+      ShowEntry(chooser, i);
+    }
 }
 
 void ChooserScroll(FileChooser* chooser, int rows) {
@@ -203,8 +352,24 @@ void ChooserScroll(FileChooser* chooser, int rows) {
   Changed(chooser);
 }
 
+void ChooserPlaceCursor(FileChooser* chooser, std::size_t at) {
+  if (!Takes(*chooser)) return;
+  NameField& field = chooser->name;
+  at = std::min(at, field.utf8.size());
+  while (at > 0 && at < field.utf8.size() &&
+         (static_cast<unsigned char>(field.utf8[at]) & 0xC0) == 0x80)
+    --at;
+  if (field.cursor == at && field.anchor == at) return;
+  field.cursor = field.anchor = at;
+  Changed(chooser);
+}
+
 void ChooserAccept(FileChooser* chooser) {
-  if (chooser->state != ChooserState::Running || chooser->confirmingReplace) return;
+  if (!Takes(*chooser)) return;
+  if (chooser->selected >= 0 && chooser->entries[chooser->selected].kind != EntryKind::File) {
+    ChooserOpenEntry(chooser, chooser->selected);
+    return;
+  }
   if (chooser->name.utf8.empty()) return;
   fs::path path = NamedPath(*chooser);
   std::error_code error;
@@ -214,13 +379,13 @@ void ChooserAccept(FileChooser* chooser) {
     chooser->note.clear();
     return;
   }
+  // Both dialogs add the default extension to a name typed without one.
+  if (path.has_filename() && !path.has_extension()) path += ".sav";
   if (ComponentTooLong(path)) {
     chooser->state = ChooserState::Failed;
     Changed(chooser);
     return;
   }
-  // Both dialogs add the default extension to a name typed without one.
-  if (path.has_filename() && !path.has_extension()) path += ".sav";
   const bool folderExists = path.has_filename() && fs::is_directory(path.parent_path(), error);
   if (chooser->mode == ChooserMode::Open) {
     if (!fs::is_regular_file(path, error)) {

@@ -2,7 +2,10 @@
 
 #include "state/game_state.h"
 #include "economy/economy_tick.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
+#include "save/autosave.h"
 #include "view/notes.h"
 #include "view/play_keys.h"
 
@@ -34,6 +37,21 @@ int PacingWait(int start, int now) {
   return elapsed < kFrameMs ? kFrameMs - elapsed : 0;
 }
 
+namespace {
+
+void RunEconomyTick() {
+  AddTickNotes(EconomyTick());
+  if (!g_autosave || ++g_ticksSinceAutosave < kTicksPerAutosave) return;
+  g_ticksSinceAutosave = 0;
+  std::string why;
+  if (WriteAutosave(&why))
+    AddNote(_("自動セーブしました"));
+  else
+    AddNote(Format(_("自動セーブできませんでした: %s"), why.c_str()));
+}
+
+}  // namespace
+
 int FramesPerEconomyTick() {
   return kFramesPerEconomyTick / (g_economySpeed == 4 ? 4 : g_economySpeed == 2 ? 2 : 1);
 }
@@ -53,7 +71,7 @@ void FinishFrame() {
   if (g_economyPaused)
     g_pausedFrames = static_cast<int>(static_cast<unsigned>(g_pausedFrames) + 1u);
   else if (EconomyFrame() % static_cast<unsigned>(FramesPerEconomyTick()) == 0)
-    AddTickNotes(EconomyTick());
+    RunEconomyTick();
   const int wait = PacingWait(g_frameStartTime, GetTimeMs());
   if (wait > 0) WaitMilliseconds(wait);
   g_frameCount = static_cast<int>(static_cast<unsigned>(g_frameCount) + 1u);

@@ -35,6 +35,7 @@ ScreenPoint ChipPosition(int cellX, int cellY, int scrollX, int scrollY, int chi
                          int chipLength);
 
 // Top-left corner of a building image of the given size anchored at (anchorX, anchorY): the
-// middle of its bottom edge sits on the bottom corner of the anchor cell's top face.
+// middle of its bottom edge sits on the bottom corner of the anchor cell's top face. Any int
+// anchor works: a place beyond +-2^24 is held at that distance, far off the screen.
 ScreenPoint BuildingDrawPosition(int anchorX, int anchorY, int imageWidth, int imageHeight,
                                  int scrollX, int scrollY, int chipWidth, int chipLength);

@@ -104,6 +104,17 @@ TEST(GameBinary, ADriverThatShowsNothingIsRefusedAtOnce) {
   }
 }
 
+TEST(GameBinary, HeadlessRunsAutosaveOnlyWhenAsked) {
+  const std::string dir = ScratchDir();
+  // At x4 the tenth tick comes at frame 1500.
+  WriteFile(dir + "/fast.txt", "1 key 3\n");
+  const std::string run = "--data " + SourcePath("content") + " --headless --script fast.txt --frames 1501";
+  EXPECT_EQ(RunGame(dir, run + " --save-dir asked --autosave").exitCode, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir + "/asked/autosave.sav"));
+  EXPECT_EQ(RunGame(dir, run + " --save-dir quiet").exitCode, 0);
+  EXPECT_FALSE(std::filesystem::exists(dir + "/quiet/autosave.sav"));
+}
+
 TEST(GameBinary, HeadlessRunsEndByThemselvesAndWriteTheScreenshot) {
   ScopedLanguage english("en");
   const std::string content = MakeContent();

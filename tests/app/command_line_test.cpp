@@ -47,6 +47,11 @@ TEST(CommandLine, ParsesGoodLines) {
   ASSERT_TRUE(ParseCommandLine({"--scale", "3", "--record", "game.txt"}, &line, &error)) << error;
   EXPECT_EQ(line.scale, 3);
   EXPECT_EQ(line.recordPath, "game.txt");
+  EXPECT_FALSE(line.autosave.has_value());
+  ASSERT_TRUE(ParseCommandLine({"--headless", "--frames", "1", "--autosave"}, &line, &error));
+  EXPECT_EQ(line.autosave, true);
+  ASSERT_TRUE(ParseCommandLine({"--no-autosave", "--no-autosave"}, &line, &error));
+  EXPECT_EQ(line.autosave, false);
   ASSERT_TRUE(ParseCommandLine({"--seed", "18446744073709551615", "--frames", "1"}, &line, &error));
   EXPECT_EQ(line.seed, 18446744073709551615u);
   ASSERT_TRUE(ParseCommandLine({"--help", "--bogus"}, &line, &error));
@@ -89,6 +94,8 @@ TEST(CommandLine, RefusesBadLinesWithAMessage) {
       {{"--record", ""}, "--record"},
       {{"--check", "--record", "r.txt"}, "--record"},
       {{"--check", "--scale", "2"}, "--scale"},
+      {{"--autosave", "--no-autosave"}, "--no-autosave"},
+      {{"--check", "--autosave"}, "--autosave"},
   };
   for (const BadCase& c : cases) {
     CommandLine line;
@@ -106,7 +113,8 @@ TEST(CommandLine, EnglishUsageLooksAsBefore) {
   ScopedLanguage english("en");
   EXPECT_EQ(UsageText(),
             "usage: mirutana [--data DIR] [--save-dir DIR] [--seed N] [--headless] [--frames N]\n"
-            "                [--script FILE] [--screenshot FILE] [--scale N] [--record FILE] [SAVE.sav]\n"
+            "                [--script FILE] [--screenshot FILE] [--scale N] [--record FILE]\n"
+            "                [--autosave | --no-autosave] [SAVE.sav]\n"
             "       mirutana --check [--data DIR] [--format json] [SAVE.sav ...]\n"
             "       mirutana --help | --version\n"
             "\n"
@@ -120,6 +128,8 @@ TEST(CommandLine, EnglishUsageLooksAsBefore) {
             "  --screenshot FILE  write the last frame as PNG when the program ends\n"
             "  --scale N          show the picture N times its size (default: the largest that fits)\n"
             "  --record FILE      record the input as a --script file (the seed at its top)\n"
+            "  --autosave         write autosave.sav every 10 ticks and at the end (default: in a window)\n"
+            "  --no-autosave      no autosave\n"
             "  --check            check the content (and saves) and report problems\n"
             "  --format json      --check reports as JSON\n"
             "\n"
@@ -151,11 +161,12 @@ TEST(CommandLine, UsageLinesUpInEveryLanguage) {
     const int program = ColumnOf(lines[0], "mirutana [--data");
     ASSERT_GT(program, 0) << lines[0];
     EXPECT_EQ(ColumnOf(lines[1], "[--script"), ColumnOf(lines[0], "[--data")) << lines[1];
-    EXPECT_EQ(ColumnOf(lines[2], "mirutana --check"), program) << lines[2];
-    EXPECT_EQ(ColumnOf(lines[3], "mirutana --help"), program) << lines[3];
-    EXPECT_EQ(lines[4], "");
+    EXPECT_EQ(ColumnOf(lines[2], "[--autosave"), ColumnOf(lines[0], "[--data")) << lines[2];
+    EXPECT_EQ(ColumnOf(lines[3], "mirutana --check"), program) << lines[3];
+    EXPECT_EQ(ColumnOf(lines[4], "mirutana --help"), program) << lines[4];
+    EXPECT_EQ(lines[5], "");
     const int meaning = 2 + 17 + 2;  // two spaces past the longest name, "--screenshot FILE"
-    std::size_t i = 5;
+    std::size_t i = 6;
     for (; i < lines.size() && !lines[i].empty(); ++i) {
       const std::string& line = lines[i];
       // An option line: the name, two spaces or more, the meaning; else a meaning continued.

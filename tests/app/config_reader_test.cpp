@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <filesystem>
+
+#include "support/language.h"
 #include "support/test_paths.h"
+#include "support/tiny_png.h"
 
 namespace {
 
@@ -45,6 +50,14 @@ TEST(ConfigReader, ReadsTheCases) {
       {"CRLF line ends", "Chip_Width=64\r\nChip_Length=32\r\n", {0, 64, 32, 0, 0, 0}},
       {"unknown keys and junk ignored", "Foo=1\n\n=\njunk\nChip_Variety=4\n", {0, 0, 0, 4, 0, 0}},
       {"only comments: six zeros", "# nothing\n# here\n", {0, 0, 0, 0, 0, 0}},
+      // Lines longer than any key=value are skipped unread, whatever they begin with.
+      {"a line of 10 MB of = is skipped", std::string(10 << 20, '=') + "\nChip_Width=64\n",
+       {0, 64, 0, 0, 0, 0}},
+      {"a key=value padded past the limit is skipped",
+       "Chip_Width=64" + std::string(kMaxConfigLineBytes, ' ') + "\nChip_Length=32\n",
+       {0, 0, 32, 0, 0, 0}},
+      {"a line as long as the limit is read",
+       "Chip_Width=64" + std::string(kMaxConfigLineBytes - 13, ' ') + "\n", {0, 64, 0, 0, 0, 0}},
   };
   for (const ConfigCase& c : cases) EXPECT_EQ(Read(c.file), c.expected) << c.what;
 }
@@ -56,7 +69,7 @@ TEST(ConfigReader, MissingFileGivesEmptyResult) {
 TEST(ConfigReader, ProblemNamesTheFirstUnusableKey) {
   const std::vector<int> good = {16, 64, 32, 4, 0, 3};
   EXPECT_EQ(ConfigProblem(good), "");
-  EXPECT_EQ(ConfigProblem({0, 64, 32, 2, 0, 1}), "") << "the smallest usable values";
+  EXPECT_EQ(ConfigProblem({0, 1, 1, 2, 0, 3}), "") << "the smallest usable values";
   struct ProblemCase {
     std::vector<int> values;
     const char* key;
@@ -71,6 +84,103 @@ TEST(ConfigReader, ProblemNamesTheFirstUnusableKey) {
     EXPECT_NE(problem.find(c.key), std::string::npos) << problem;
   }
   EXPECT_NE(ConfigProblem({}), "");
+}
+
+// Each key at both ends of its range, one step beyond each, and the extremes of an int.
+TEST(ConfigReader, ValuesOutsideTheirRangeAreRefusedNamingIt) {
+  ScopedLanguage english("en");
+  // Chip_Width 1, so that 16384 chips still fit the widest sheet.
+  const std::vector<int> good = {16, 1, 32, 4, 0, 3};
+  struct RangeCase {
+    int index;
+    const char* key;
+    int lowest, highest;
+  };
+  const RangeCase cases[] = {
+      {0, "Chip_Height", 0, 4096},  {1, "Chip_Width", 1, 4096},     {2, "Chip_Length", 1, 4096},
+      {3, "Chip_Variety", 2, 16384}, {5, "Info_Variety", 3, 16384},
+  };
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::vector<int> values = good;
+    for (int usable : {c.lowest, c.highest}) {
+      values[c.index] = usable;
+      EXPECT_EQ(ConfigProblem(values), "") << usable;
+    }
+    for (int refused : {c.lowest - 1, c.highest + 1, INT_MIN, INT_MAX}) {
+      values[c.index] = refused;
+      EXPECT_EQ(ConfigProblem(values),
+                "config.txt: " + std::string(c.key) + " must be from " + std::to_string(c.lowest) +
+                    " to " + std::to_string(c.highest) + " (it is " + std::to_string(refused) + ")");
+    }
+  }
+  // Nothing reads Height_Mountain: any value will do.
+  for (int any : {INT_MIN, -1, INT_MAX}) EXPECT_EQ(ConfigProblem({16, 64, 32, 4, any, 3}), "");
+}
+
+// The chips lie side by side on one sheet, which can be no wider than a picture.
+TEST(ConfigReader, ChipsWiderTogetherThanAPictureAreRefused) {
+  ScopedLanguage english("en");
+  EXPECT_EQ(ConfigProblem({16, 64, 32, 256, 0, 3}), "");
+  EXPECT_EQ(ConfigProblem({16, 64, 32, 257, 0, 3}),
+            "config.txt: Chip_Variety \u00d7 Chip_Width must be at most 16384, the widest a picture "
+            "may be (it is 257 \u00d7 64)");
+  EXPECT_NE(ConfigProblem({16, 4096, 32, 16384, 0, 3}), "");
+}
+
+// Where a config.txt was meant but none can be read, the reason names what is there instead.
+TEST(ConfigReader, AFileThatCannotBeReadSaysWhy) {
+  ScopedLanguage english("en");
+  const std::string dir = ScratchDir();
+  std::filesystem::create_directories(dir + "/folder/config.txt");
+  std::filesystem::create_directories(dir + "/misnamed");
+  WriteFile(dir + "/misnamed/Config.txt", "Chip_Width=64\n");
+  std::filesystem::create_directories(dir + "/none");
+  struct WhyCase {
+    std::string path, why;
+  };
+  const WhyCase cases[] = {
+      {dir + "/folder/config.txt", "config.txt is a folder"},
+      {dir + "/misnamed/config.txt", "the folder " + dir + "/misnamed has no config.txt (it has "
+                                     "Config.txt, but names are case-sensitive)"},
+      {dir + "/none/config.txt", "the folder " + dir + "/none has no config.txt"},
+  };
+  for (const WhyCase& c : cases) {
+    std::string why = "untouched";
+    EXPECT_TRUE(ReadConfig(c.path, &why).empty()) << c.path;
+    EXPECT_EQ(why, c.why);
+  }
+  std::string why = "untouched";
+  EXPECT_EQ(ReadConfig(dir + "/misnamed/Config.txt", &why).size(), 6u);
+  EXPECT_EQ(why, "");
+}
+
+// Measured from the headers: a sheet that cannot give each tile a pixel, or each chip its size.
+TEST(ConfigReader, SheetsTooSmallForTheirCountsAreNamed) {
+  ScopedLanguage english("en");
+  const std::string dir = ScratchDir();
+  std::filesystem::create_directories(dir + "/img");
+  WriteSolidPng(dir + "/img/Chip.png", 128, 48, 0x40a040ff);
+  WriteSolidPng(dir + "/img/infochip.png", 3, 20, 0x808080ff);
+  struct SheetCase {
+    std::vector<int> values;
+    std::string problem;  // "" for none
+  };
+  const SheetCase cases[] = {
+      {{16, 64, 32, 2, 0, 3}, ""},
+      {{16, 64, 32, 3, 0, 3}, "img/Chip.png is 128x48, smaller than the 192x48 that config.txt asks for"},
+      {{17, 64, 32, 2, 0, 3}, "img/Chip.png is 128x48, smaller than the 128x49 that config.txt asks for"},
+      {{16, 64, 32, 2, 0, 4}, "img/infochip.png is 3 pixels wide, too narrow to cut into Info_Variety=4 tiles"},
+  };
+  for (const SheetCase& c : cases) {
+    const std::vector<std::string> problems = SheetProblems(c.values, dir);
+    if (c.problem.empty())
+      EXPECT_TRUE(problems.empty()) << problems.front();
+    else
+      EXPECT_EQ(problems, std::vector<std::string>{c.problem});
+  }
+  // Sheets that are not there are the loaders' to report.
+  EXPECT_TRUE(SheetProblems({16, 64, 32, 3, 0, 4}, dir + "/img").empty());
 }
 
 }  // namespace

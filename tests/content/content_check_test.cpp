@@ -98,7 +98,7 @@ TEST_F(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
   };
   const std::vector<Case> cases = {
       {"config value out of range", Replace(kConfig, "Chip_Width=64", "Chip_Width=0"), kResources,
-       kBuildings, "Chip_Width must be at least 1"},
+       kBuildings, "config.txt: Chip_Width must be from 1 to 4096 (it is 0)"},
       {"malformed catalogue", kConfig, kResources, Replace(kBuildings, "</buildings>", ""),
        "building.xml: cannot be read: line 1"},
       {"image that does not load", kConfig, Replace(kResources, "stone.png", "stone.jpg"), kBuildings,
@@ -148,7 +148,7 @@ TEST_F(ContentCheck, MissingFilesAreProblemsAndAMissingFolderCannotRun) {
   std::filesystem::remove(dir + "/img/erase.png");
   CheckRun run = Check(dir);
   EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.out.find("config.txt: cannot be read"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("the folder " + dir + " has no config.txt"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("img/erase.png does not load"), std::string::npos) << run.out;
   EXPECT_EQ(Check(dir + "/nowhere").code, 2);
 }

@@ -125,6 +125,23 @@ TEST(XmlWrite, ReplacesAnExistingFileWholeAndFailsCleanlyWhereItCannotWrite) {
   EXPECT_EQ(FilesIn(dir), 2);
 }
 
+TEST(XmlWrite, ATargetOfTheLongestNameAFolderHoldsIsWrittenAndReplaced) {
+  std::string dir = ScratchDir();
+  const std::string path = dir + "/" + std::string(251, 'n') + ".sav";  // 255 bytes, NAME_MAX
+  for (const char* money : {"1", "2"}) {
+    ASSERT_TRUE(SaveXMLFile(Leaf("root", money), path)) << money;
+    EXPECT_EQ(ReadFile(path), kDeclaration + "<root>" + money + "</root>\n");
+    EXPECT_EQ(FilesIn(dir), 1);
+  }
+  // A name relative to the working folder writes its temporary file there too.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  EXPECT_TRUE(SaveXMLFile(Leaf("root", "3"), "here.sav"));
+  std::filesystem::current_path(before);
+  EXPECT_EQ(ReadFile(dir + "/here.sav"), kDeclaration + "<root>3</root>\n");
+  EXPECT_EQ(FilesIn(dir), 2);
+}
+
 TEST(XmlWrite, SurvivesSaveAndLoadTellsWhichTextsComeBack) {
   EXPECT_TRUE(SurvivesSaveAndLoad("木"));
   EXPECT_TRUE(SurvivesSaveAndLoad("①～ⅰ"));

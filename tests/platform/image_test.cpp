@@ -1,8 +1,12 @@
 // Image handles, tile cutting and what drawing an image leaves in the frame.
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "platform/headless_support.h"
 #include "platform/platform.h"
+#include "platform/png_header.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -104,6 +108,84 @@ TEST_F(ImageTest, TileCutsThatDoNotFitTheSheetFail) {
   EXPECT_EQ(handles[1], kFailedImage);
   // A cut that fits the same sheet still works.
   EXPECT_EQ(LoadImageTiles(sheet, 1, 1, 1, 48, 48, handles), 0);
+}
+
+// The first 24 bytes of a PNG: signature, then the IHDR chunk's length, type, width, height.
+std::string PngStart(std::uint32_t width, std::uint32_t height, std::uint32_t length = 13,
+                     const char* type = "IHDR") {
+  auto be32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  return std::string("\x89PNG\r\n\x1a\n", 8) + be32(length) + type + be32(width) + be32(height);
+}
+
+TEST(PngHeader, TheSizeIsReadFromAPngsFirstChunkOnly) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::optional<PngSize> size;
+  };
+  const Case cases[] = {
+      {"a PNG", PngStart(640, 480), PngSize{640, 480}},
+      {"the largest sides PNG allows", PngStart(0x7fffffff, 1), PngSize{0x7fffffff, 1}},
+      {"a side over 2^31 - 1", PngStart(0x80000000u, 1), std::nullopt},
+      {"a side of 0", PngStart(640, 0), std::nullopt},
+      {"cut short", PngStart(640, 480).substr(0, 23), std::nullopt},
+      {"another signature", "GIF89a" + PngStart(640, 480).substr(6), std::nullopt},
+      {"IHDR of the wrong length", PngStart(640, 480, 14), std::nullopt},
+      {"another chunk first", PngStart(640, 480, 13, "tEXt"), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto size = ParsePngHeader(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size());
+    ASSERT_EQ(size.has_value(), c.size.has_value());
+    if (size) {
+      EXPECT_EQ(size->width, c.size->width);
+      EXPECT_EQ(size->height, c.size->height);
+    }
+  }
+}
+
+// One pixel over on either side is refused however sound the picture is; a header alone that
+// declares 20000 x 20000 is refused without allocating its 1.6 GB.
+TEST_F(ImageTest, PicturesLargerThanTheBoundAreRefusedBeforeDecoding) {
+  Start();
+  const std::string dir = ScratchDir();
+  auto red = [](int, int) { return kOpaqueRed; };
+  const std::string widest = WritePng(dir + "/widest.png", kMaxPictureSide, 1, red);
+  const std::string refused[] = {
+      WritePng(dir + "/wide.png", kMaxPictureSide + 1, 1, red),
+      WritePng(dir + "/tall.png", 1, kMaxPictureSide + 1, red),
+      dir + "/huge.png",
+  };
+  WriteFile(refused[2], PngStart(20000, 20000) + std::string(64, '\0'));
+  for (const std::string& path : refused) {
+    SCOPED_TRACE(path);
+    int width = -1, height = -1, tiles[2] = {7, 7};
+    EXPECT_EQ(LoadImage(path), kFailedImage);
+    EXPECT_EQ(LoadImageTiles(path, 2, 2, 1, 1, 1, tiles), -1);
+    EXPECT_EQ(tiles[0], kFailedImage);
+    EXPECT_FALSE(DecodeImageFile(path, &width, &height));
+  }
+  int width = 0, height = 0;
+  EXPECT_GT(LoadImage(widest), 0);
+  ASSERT_TRUE(DecodeImageFile(widest, &width, &height));
+  EXPECT_EQ(width, kMaxPictureSide);
+  EXPECT_EQ(height, 1);
+}
+
+// Only a PNG's size can be known before decoding, so other formats are not decoded at all.
+TEST_F(ImageTest, PicturesInOtherFormatsDoNotLoad) {
+  Start();
+  const std::string path = ScratchDir() + "/picture.png";
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(SDL_SaveBMP(surface, path.c_str()), 0);
+  SDL_FreeSurface(surface);
+  int width = 0, height = 0;
+  EXPECT_EQ(LoadImage(path), kFailedImage);
+  EXPECT_FALSE(DecodeImageFile(path, &width, &height));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/headless_support.h"
 #include "platform/platform.h"
 #include "platform/script_parser.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -172,6 +173,110 @@ TEST_F(InputTest, APointerThatLeftIsNowhereAndAButtonHeldOnItsReturnIsNoPress) {
   PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 50, 60);
   ASSERT_EQ(PumpMessages(), 0);
   EXPECT_EQ(GetMouseButtons(), 1);
+}
+
+TEST_F(InputTest, WheelNotchesAddUpUntilTakenAndAFlippedWheelTurnsBack) {
+  Start();
+  EXPECT_EQ(TakeWheelSteps(), 0);
+  auto wheel = [](int y, Uint32 direction) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = y;
+    event.wheel.preciseY = static_cast<float>(y);
+    event.wheel.direction = direction;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  };
+  wheel(1, SDL_MOUSEWHEEL_NORMAL);
+  wheel(2, SDL_MOUSEWHEEL_NORMAL);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(TakeWheelSteps(), 3) << "away from the player is positive";
+  EXPECT_EQ(TakeWheelSteps(), 0) << "taken once";
+  wheel(-1, SDL_MOUSEWHEEL_NORMAL);
+  wheel(1, SDL_MOUSEWHEEL_FLIPPED);  // natural scrolling: the same turn toward the player
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(TakeWheelSteps(), -2);
+}
+
+void PushEditing(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTEDITING;
+  SDL_strlcpy(event.edit.text, text, sizeof(event.edit.text));
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+void PushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = sym;
+  event.key.keysym.mod = mod;
+  ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+}
+
+TEST_F(InputTest, CompositionIsShownApartAndOnlyCommittedTextIsTyped) {
+  Start();
+  PushEditing("ま");
+  PushEditing("まち");
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(ComposingText(), "まち");
+  EXPECT_EQ(TakeTypedText(), "");
+  // Return converts and commits: it is the input method's key, not the game's.
+  PushKey(SDLK_RETURN);
+  PushEditing("");
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  SDL_strlcpy(text.text.text, "町", sizeof(text.text.text));
+  ASSERT_EQ(SDL_PushEvent(&text), 1);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(ComposingText(), "");
+  EXPECT_EQ(TakeTypedText(), "町");
+  EXPECT_TRUE(TakeKeyPresses().empty());
+  PushKey(SDLK_RETURN);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(TakeKeyPresses(), std::vector<std::string>{"Return"}) << "nothing composed any more";
+
+  // A composition longer than an event's 32 bytes comes whole in the extended event.
+  const std::string longer = "とうきょうとっきょきょかきょく";
+  SDL_Event extended{};
+  extended.type = SDL_TEXTEDITING_EXT;
+  extended.editExt.text = SDL_strdup(longer.c_str());
+  ASSERT_EQ(SDL_PushEvent(&extended), 1);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(ComposingText(), longer);
+}
+
+TEST_F(InputTest, CtrlAIsReportedUnderANameNoScriptHolds) {
+  Start();
+  PushKey(SDLK_a, KMOD_LCTRL);
+  PushKey(SDLK_a);                      // a plain a is text, not a key
+  PushKey(SDLK_a, KMOD_LCTRL | KMOD_LALT);  // another program's shortcut
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(TakeKeyPresses(), std::vector<std::string>{kSelectAllKey});
+  EXPECT_FALSE(ParseScript(std::string("1 key ") + kSelectAllKey + "\n").ok);
+}
+
+TEST_F(InputTest, ARecordingNotesCtrlAAndTheWheelButStaysAScript) {
+  PlatformOptions options;
+  options.recordPath = ScratchDir() + "/input.txt";
+  Start(options);
+  PushKey(SDLK_a, KMOD_RCTRL);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = -1;
+  ASSERT_EQ(SDL_PushEvent(&wheel), 1);
+  ASSERT_EQ(SDL_PushEvent(&wheel), 1);
+  PushKey(SDLK_RETURN);
+  ASSERT_EQ(PumpMessages(), 0);
+  EndPlatform();
+  const std::string recorded = ReadFile(options.recordPath);
+  EXPECT_NE(recorded.find(std::string("# 1: ") + kSelectAllKey), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find("# 1: the wheel"), std::string::npos) << recorded;
+  EXPECT_EQ(recorded.find("wheel"), recorded.rfind("wheel")) << "one note for the frame";
+  const ScriptParseResult replay = ParseScript(recorded);
+  ASSERT_TRUE(replay.ok) << replay.error;
+  std::vector<std::string> keys;
+  for (const ScriptEvent& e : replay.events)
+    if (e.kind == ScriptEvent::Kind::Key) keys.push_back(e.text);
+  EXPECT_EQ(keys, std::vector<std::string>{"Return"});
 }
 
 }  // namespace

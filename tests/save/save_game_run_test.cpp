@@ -57,6 +57,20 @@ TEST(SaveGameRun, SavesThroughTheMenuThenLoadsItBack) {
   EXPECT_FALSE(Contains(saved, "<buildings>"));
 }
 
+TEST(SaveGameRun, ASecondSaveTypedOverTheRememberedNameTakesTheTypedName) {
+  const std::string dir = ScratchDir();
+  WriteFile(dir + "/input.txt", std::string(kToOptions) + PressSave(8) + At(12, "text town") +
+                                    At(14, "key Return") + PressSave(18) + At(22, "text other") +
+                                    At(24, "key Return") + At(27, "mouse 300 300 0"));
+  GameRun run = RunGame(dir, "--save-dir saves --script input.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir + "/saves/town.sav"));
+  std::vector<std::string> others;
+  for (const auto& entry : std::filesystem::directory_iterator(dir + "/saves"))
+    if (Contains(entry.path().filename().native(), "other")) others.push_back(entry.path().filename());
+  EXPECT_EQ(others, std::vector<std::string>{"other.sav"}) << "the remembered town.sav was replaced";
+}
+
 // A save of another game, in the form the game writes.
 std::string RichGame(const std::string& freshSave) {
   std::string rich = freshSave;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <filesystem>
 
 #include "state/game_state.h"
 #include "data/xml_file.h"
@@ -84,9 +85,10 @@ TEST_F(SaveWriter, ASaveLoadsBackIntoTheSameGame) {
   g_money = 98765;
   g_stage = 2;
   g_resourceAmounts = {1.25, -3.5};
-  Place(1, 12, 4, 1);
+  // In building order, as the game keeps its list.
   Place(0, 5, 20, 2);
   Place(1, 5, 21, 0);
+  Place(1, 12, 4, 1);
   const std::string saved = GameSnapshot();
   const std::string path = ScratchDir() + "/round.sav";
   ASSERT_TRUE(WriteSaveFile(path, nullptr));
@@ -99,6 +101,24 @@ TEST_F(SaveWriter, ASaveLoadsBackIntoTheSameGame) {
   std::string error;
   ASSERT_TRUE(LoadSaveFile(path, &error)) << error;
   EXPECT_EQ(GameSnapshot(), saved);
+}
+
+TEST_F(SaveWriter, ANameOfTheLongestLengthSavesAndLoads) {
+  // 255 bytes with the extension: the temporary file must not take its name from it.
+  const std::string dir = ScratchDir();
+  const std::string path = dir + "/" + std::string(248, 'n') + "町.sav";
+  g_money = 2468;
+  Place(1, 4, 6, 2);
+  const std::string saved = GameSnapshot();
+  std::string error;
+  ASSERT_TRUE(WriteSaveFile(path, &error)) << error;
+  g_money = 1;
+  g_buildings.clear();
+  ASSERT_TRUE(LoadSaveFile(path, &error)) << error;
+  EXPECT_EQ(GameSnapshot(), saved);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                          std::filesystem::directory_iterator()), 1)
+      << "no temporary file left";
 }
 
 TEST_F(SaveWriter, AFileThatCannotBeLoadedChangesNothingAndSaysWhy) {
@@ -126,6 +146,22 @@ TEST_F(SaveWriter, AFileThatCannotBeLoadedChangesNothingAndSaysWhy) {
   }
   EXPECT_FALSE(LoadSaveFile(dir + "/missing.sav", nullptr));
   EXPECT_EQ(GameSnapshot(), before);
+}
+
+TEST_F(SaveWriter, AnUnsortedFileLoadsInDrawingOrder) {
+  // Another program's save: back buildings listed after front ones would be painted over them.
+  SaveData data;
+  data.amounts = {0.0, 0.0};
+  data.buildings = {{1, 12, 4, 1}, {0, 5, 21, 0}, {1, 5, 20, 2}, {0, 5, 20, 3}};
+  ApplySaveData(data);
+  std::vector<std::pair<int, int>> anchors;
+  std::vector<int> facings;
+  for (const auto& b : g_buildings) {
+    anchors.push_back({b->x, b->y});
+    facings.push_back(b->direction);
+  }
+  EXPECT_EQ(anchors, (std::vector<std::pair<int, int>>{{5, 20}, {5, 20}, {5, 21}, {12, 4}}));
+  EXPECT_EQ(facings, (std::vector<int>{2, 3, 0, 1})) << "equal anchors keep the file's order";
 }
 
 TEST_F(SaveWriter, LoadingTakesImagesFromTheTypeAndLeavesTheViewAlone) {

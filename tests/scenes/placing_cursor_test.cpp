@@ -165,7 +165,9 @@ TEST_F(PlacingCursor, TheStatusLineDrawsCostsThePlayerCannotPayInRed) {
           std::find(c.red.begin(), c.red.end(), top[i].text) != c.red.end();
       EXPECT_EQ(anyRed, shouldBeRed) << top[i].text;
       // The cost follows its stock where the single text would have it.
-      if (i > 0 && top[i].text[0] == '(') EXPECT_EQ(top[i].left, top[i - 1].right - 2);
+      if (i > 0 && top[i].text[0] == '(') {
+        EXPECT_EQ(top[i].left, top[i - 1].right - 2);
+      }
     }
     TearDown();
   }

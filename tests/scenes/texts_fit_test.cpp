@@ -3,7 +3,8 @@
 // window, under a button or into a neighbouring text. Each screen is drawn with the shipped
 // content in every state that shows a text (every catalogue name and cost, every building's
 // panel with its figures, every refusal, costs that cannot be paid, every good, the file chooser
-// with its notes and its replace question).
+// with its notes, its folders, long names beside their dates, a composition and its replace
+// question).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include "state/game_state.h"
 #include "support/language.h"
 #include "support/test_paths.h"
+#include "view/file_chooser.h"
 #include "view/file_dialog.h"
 #include "view/side_frame.h"
 
@@ -226,6 +228,12 @@ TEST_P(TextsFit, GoodsTradeDemolitionAndOptions) {
 TEST_P(TextsFit, FileChooserWithItsNotesAndTheReplaceQuestion) {
   const std::string dir = ScratchDir();
   WriteFile(dir + "/town.sav", "x");
+  // Long names beside their dates, folders, and enough rows to scroll.
+  WriteFile(dir + "/とても長い名前の町のセーブデータ、春から秋までの記録.sav", "x");
+  WriteFile(dir + "/a_very_long_name_with_underscores_that_does_not_fit.sav", "x");
+  for (int i = 0; i < 8; ++i) WriteFile(dir + "/town " + std::to_string(i) + ".sav", "x");
+  std::filesystem::create_directories(dir + "/古い町のセーブデータを集めたフォルダ、二〇二五年から");
+  std::filesystem::create_directories(dir + "/old_towns");
   std::vector<ScriptEvent> script;
   auto type = [&](int frame, const std::string& text) {
     ScriptEvent event;
@@ -246,10 +254,23 @@ TEST_P(TextsFit, FileChooserWithItsNotesAndTheReplaceQuestion) {
   script.push_back(KeyAt(12, "Return"));
   script.push_back(KeyAt(14, "Escape"));
   script.push_back(KeyAt(16, "Escape"));
+  // Open again: every row highlighted in turn, a page down, then cancel.
+  for (int i = 0; i < 12; ++i) script.push_back(KeyAt(18 + i, "Down"));
+  script.push_back(KeyAt(31, "PageDown"));
+  script.push_back(KeyAt(33, "Escape"));
   ASSERT_NO_FATAL_FAILURE(StartRecording(script));
   // Drawn over black, so only the dialog's own texts are in the frames.
   EXPECT_EQ(RunFileDialog(ChooserMode::Open, dir, "", nullptr).state, ChooserState::Cancelled);
   EXPECT_EQ(RunFileDialog(ChooserMode::Save, dir, "", nullptr).state, ChooserState::Cancelled);
+  EXPECT_EQ(RunFileDialog(ChooserMode::Open, dir, "", nullptr).state, ChooserState::Cancelled);
+  // An input method composing in a long name, before and after the cursor.
+  FileChooser composing = OpenFileChooser(ChooserMode::Save, dir, dir + "/town.sav");
+  ChooserTyped(&composing, "とても長い名前の町のセーブデータ、春から秋までの記録と冬の記録");
+  ChooserKey(&composing, "Home");
+  ChooserComposing(&composing, "とうきょうのまち");
+  DrawFileDialog(composing, nullptr);
+  ChooserKey(&composing, "End");
+  DrawFileDialog(composing, nullptr);
 
   std::map<int, std::vector<DrawnText>> frames;
   for (DrawnText& t : TakeDrawnTexts()) frames[t.frame].push_back(std::move(t));

@@ -27,7 +27,9 @@ TEST_F(Trade, BuysAndSellsByTheRules) {
       {"buy 5 without the money for one", true, 5, 20, 19, 0, 19, 0},
       {"buy 10 without the money for one", true, 10, 20, 19, 0, 19, 0},
       {"buy 1 with negative money", true, 1, 20, -45, 4, -45, 4},
-      {"buy 5 with negative money gives units back at the full price", true, 5, 20, -45, 4, -5, 2},
+      {"buy 5 with negative money buys nothing", true, 5, 20, -45, 4, -45, 4},
+      // Once sold 5 units at the full price and brought the money up to 0.
+      {"buy 10 with -100 money buys nothing", true, 10, 20, -100, 7, -100, 7},
       {"buy at price 0 does nothing", true, 1, 0, 50, 2, 50, 2},
       {"buy 5 at price 0 does nothing", true, 5, 0, 50, 2, 50, 2},
       {"buy 10 at a negative price does nothing", true, 10, -5, 50, 2, 50, 2},
@@ -38,6 +40,7 @@ TEST_F(Trade, BuysAndSellsByTheRules) {
       {"sell 5 of 4.5 sells 4", false, 5, 15, 0, 4.5, 28, 0.5},
       {"sell 10 in full", false, 10, 15, 0, 12, 70, 2},
       {"sell 5 of a negative stock sells nothing", false, 5, 15, 100, -3.2, 100, -3.2},
+      {"sell 1 of a negative stock sells nothing", false, 1, 15, 100, -3.2, 100, -3.2},
   };
   for (const TradeCase& c : cases) {
     g_resourceTypes[kWood]->price = c.price;

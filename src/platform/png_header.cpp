@@ -1,0 +1,48 @@
+#include "platform/png_header.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "i18n/format.h"
+#include "i18n/translate.h"
+
+namespace {
+
+constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+std::uint32_t BigEndian32(const unsigned char* at) {
+  return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 |
+         std::uint32_t{at[3]};
+}
+
+}  // namespace
+
+std::optional<PngSize> ParsePngHeader(const unsigned char* bytes, std::size_t count) {
+  if (!bytes || count < kPngHeaderBytes) return std::nullopt;
+  if (std::memcmp(bytes, kSignature, sizeof kSignature) != 0) return std::nullopt;
+  // IHDR's data is always 13 bytes long.
+  if (BigEndian32(bytes + 8) != 13 || std::memcmp(bytes + 12, "IHDR", 4) != 0) return std::nullopt;
+  const PngSize size{BigEndian32(bytes + 16), BigEndian32(bytes + 20)};
+  constexpr std::uint32_t kLargestPngSide = 0x7fffffff;
+  if (size.width == 0 || size.height == 0 || size.width > kLargestPngSide ||
+      size.height > kLargestPngSide)
+    return std::nullopt;
+  return size;
+}
+
+std::optional<PngSize> ReadPngSize(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char bytes[kPngHeaderBytes];
+  if (!in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return std::nullopt;
+  return ParsePngHeader(bytes, sizeof bytes);
+}
+
+bool FitsPictureBounds(PngSize size) {
+  return size.width <= kMaxPictureSide && size.height <= kMaxPictureSide;
+}
+
+std::string TooLargePictureText(const std::string& name, PngSize size) {
+  return Format(_("%s は %u x %u ピクセルで、一辺 %d ピクセルまでの画像しか読み込めません"),
+                name.c_str(), static_cast<unsigned>(size.width), static_cast<unsigned>(size.height),
+                kMaxPictureSide);
+}

@@ -1,0 +1,236 @@
+// Hostile or mistaken content, one case a folder: what start-up says and its exit code, what
+// --check reports and its exit code. Every case must end at once with the real cause named,
+// never hang on a huge count or allocate a huge picture. And a save whose money or stock is
+// below zero: trading with it leaves the game unchanged.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/starting_state.h"
+#include "content_fixture.h"
+#include "data/resource_loader.h"
+#include "save/save_loader.h"
+#include "scenes/trade_rules.h"
+#include "state/game_state.h"
+#include "state/goods_names.h"
+#include "support/language.h"
+#include "support/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+// Runs the built game in `dir` with `args` (already quoted for the shell).
+GameRun RunGame(const std::string& dir, const std::string& args) {
+  const std::string out = dir + "/../stdout.txt", err = dir + "/../stderr.txt";
+  const std::string command = "cd '" + dir + "' && '" + MirutanaBinary() + "' " + args + " >'" +
+                              out + "' 2>'" + err + "'";
+  const int status = std::system(command.c_str());
+  GameRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.out = ReadFile(out);
+  run.err = ReadFile(err);
+  return run;
+}
+
+void Append(const std::string& path, const std::string& bytes) { WriteFile(path, ReadFile(path) + bytes); }
+
+// A file's place taken by a folder of the same name.
+void MakeFolder(const std::string& path) {
+  fs::remove(path);
+  fs::create_directory(path);
+}
+
+// A PNG signature and header declaring width x height, then junk: what a small file can claim.
+std::string PngDeclaring(std::uint32_t width, std::uint32_t height) {
+  auto be32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(width) + be32(height) +
+         std::string(1000, '\x5a');
+}
+
+struct BadFile {
+  const char* what;
+  std::function<void(const std::string& dir)> spoil;  // turns a copy of good content bad
+  int startCode;
+  std::string startText;  // on stderr; "" when start-up has nothing to say
+  int checkCode;
+  std::string checkText;  // in the --check report
+  std::string args = "--data .";  // the content folder, and any save named
+};
+
+TEST(BadFiles, EachCaseIsRefusedOrSurvivedWithItsCauseNamed) {
+  ScopedLanguage english("en");
+  const std::string good = MakeContent();
+  const BadFile cases[] = {
+      {"a count of 2^31 - 1 tabs",
+       [](const std::string& d) { Append(d + "/config.txt", "Info_Variety=2147483647\n"); }, 1,
+       "config.txt: Info_Variety must be from 3 to 16384 (it is 2147483647)", 1,
+       "  - config.txt: Info_Variety must be from 3 to 16384 (it is 2147483647)\n"},
+      {"a hundred million tabs",
+       [](const std::string& d) { Append(d + "/config.txt", "Info_Variety=100000000\n"); }, 1,
+       "config.txt: Info_Variety must be from 3 to 16384 (it is 100000000)", 1,
+       "  - config.txt: Info_Variety must be from 3 to 16384 (it is 100000000)\n"},
+      {"one tab, so no goods or options tab",
+       [](const std::string& d) { Append(d + "/config.txt", "Info_Variety=1\n"); }, 1,
+       "config.txt: Info_Variety must be from 3 to 16384 (it is 1)", 1,
+       "  - config.txt: Info_Variety must be from 3 to 16384 (it is 1)\n"},
+      {"a count of 2^31 - 1 chips",
+       [](const std::string& d) { Append(d + "/config.txt", "Chip_Variety=2147483647\n"); }, 1,
+       "config.txt: Chip_Variety must be from 2 to 16384 (it is 2147483647)", 1,
+       "  - config.txt: Chip_Variety must be from 2 to 16384 (it is 2147483647)\n"},
+      {"a negative chip height",
+       [](const std::string& d) { Append(d + "/config.txt", "Chip_Height=-32\n"); }, 1,
+       "config.txt: Chip_Height must be from 0 to 4096 (it is -32)", 1,
+       "  - config.txt: Chip_Height must be from 0 to 4096 (it is -32)\n"},
+      {"a chip wider than the bound",
+       [](const std::string& d) { Append(d + "/config.txt", "Chip_Width=5000\n"); }, 1,
+       "config.txt: Chip_Width must be from 1 to 4096 (it is 5000)", 1,
+       "  - config.txt: Chip_Width must be from 1 to 4096 (it is 5000)\n"},
+      {"chips wider together than any picture",
+       [](const std::string& d) {
+         Append(d + "/config.txt", "Chip_Width=4096\nChip_Variety=5\n");
+       },
+       1,
+       "config.txt: Chip_Variety \u00d7 Chip_Width must be at most 16384, the widest a picture may "
+       "be (it is 5 \u00d7 4096)",
+       1,
+       "  - config.txt: Chip_Variety \u00d7 Chip_Width must be at most 16384, the widest a picture "
+       "may be (it is 5 \u00d7 4096)\n"},
+      {"more tabs than the tab sheet has pixels",
+       [](const std::string& d) { Append(d + "/config.txt", "Info_Variety=100\n"); }, 1,
+       "img/infochip.png is 90 pixels wide, too narrow to cut into Info_Variety=100 tiles", 1,
+       "  - img/infochip.png is 90 pixels wide, too narrow to cut into Info_Variety=100 tiles\n"},
+      {"more chips than the chip sheet holds",
+       [](const std::string& d) { Append(d + "/config.txt", "Chip_Variety=3\n"); }, 1,
+       "img/Chip.png is 128x48, smaller than the 192x48 that config.txt asks for", 1,
+       "  - img/Chip.png is 128x48, smaller than the 192x48 that config.txt asks for\n"},
+      {"a line of 10 MB of = before the settings",
+       [](const std::string& d) {
+         WriteFile(d + "/config.txt", std::string(10 << 20, '=') + "\n" + ReadFile(d + "/config.txt"));
+       },
+       0, "", 0, "\nNo problems found.\n"},
+      // Refused before decoding; the game goes on without the picture.
+      {"a small PNG declaring 20000 x 20000",
+       [](const std::string& d) { WriteFile(d + "/img/side.png", PngDeclaring(20000, 20000)); }, 0,
+       "./img/side.png is 20000 x 20000 pixels; pictures are loaded only up to 16384 pixels on a "
+       "side",
+       1,
+       "  - img/side.png is 20000 x 20000 pixels; pictures are loaded only up to 16384 pixels on a "
+       "side\n"},
+      {"a folder named config.txt", [](const std::string& d) { MakeFolder(d + "/config.txt"); }, 1,
+       "config.txt is a folder", 1, "  - config.txt is a folder\n"},
+      {"a folder named resource.xml", [](const std::string& d) { MakeFolder(d + "/resource.xml"); },
+       1, "./resource.xml: it is a folder, not a file", 1,
+       "  - resource.xml: cannot be read: it is a folder, not a file\n"},
+      {"a folder named building.xml", [](const std::string& d) { MakeFolder(d + "/building.xml"); },
+       1, "./building.xml: it is a folder, not a file", 1,
+       "  - building.xml: cannot be read: it is a folder, not a file\n"},
+      // A save that cannot be loaded at start-up is reported and a new game starts.
+      {"a folder given as a save", [](const std::string& d) { fs::create_directory(d + "/town.sav"); },
+       0, "town.sav: it is a folder, not a file", 1,
+       "  - town.sav: cannot be loaded: it is a folder, not a file\n", "--data . town.sav"},
+      {"the catalogues beside a Config.txt, with --data",
+       [](const std::string& d) { fs::rename(d + "/config.txt", d + "/Config.txt"); }, 1,
+       "the folder . has no config.txt (it has Config.txt, but names are case-sensitive)", 1,
+       "  - the folder . has no config.txt (it has Config.txt, but names are case-sensitive)\n"},
+      // The current folder holds content being made: it is read, not the shipped content.
+      {"the catalogues beside a Config.txt, in the current folder",
+       [](const std::string& d) { fs::rename(d + "/config.txt", d + "/Config.txt"); }, 1,
+       "the folder . has no config.txt (it has Config.txt, but names are case-sensitive)", 1,
+       "  - the folder . has no config.txt (it has Config.txt, but names are case-sensitive)\n",
+       ""},
+      {"only a building.xml in the current folder",
+       [](const std::string& d) {
+         for (const char* name : {"config.txt", "resource.xml"}) fs::remove(d + "/" + name);
+         fs::remove_all(d + "/img");
+       },
+       1, "the folder . has no config.txt", 1, "  - the folder . has no config.txt\n", ""},
+  };
+  int index = 0;
+  for (const BadFile& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string dir = good + "/cases/" + std::to_string(index++);
+    fs::create_directories(dir);
+    for (const char* part : {"config.txt", "resource.xml", "building.xml", "img"})
+      fs::copy(good + "/" + part, dir + "/" + part, fs::copy_options::recursive);
+    c.spoil(dir);
+
+    const GameRun start = RunGame(dir, c.args + " --headless --frames 1");
+    EXPECT_EQ(start.exitCode, c.startCode) << start.err;
+    if (!c.startText.empty()) {
+      EXPECT_NE(start.err.find(c.startText), std::string::npos) << start.err;
+    }
+
+    const GameRun check = RunGame(dir, "--check " + c.args);
+    EXPECT_EQ(check.exitCode, c.checkCode) << check.err;
+    EXPECT_NE(check.out.find(c.checkText), std::string::npos) << check.out;
+  }
+}
+
+// Stand-ins for the platform's images: the catalogues load without a display.
+int NoImage(const std::string&) { return -1; }
+void NoSize(int, int* width, int* height) { *width = *height = 0; }
+int NoTiles(const std::string&, int total, int, int, int, int, int* handles) {
+  for (int i = 0; i < total; ++i) handles[i] = -1;
+  return -1;
+}
+
+// Buying with less money than one unit costs, or selling from a stock below one unit, is refused
+// outright; the game stays as the save left it.
+TEST(BadFiles, TradingFromASaveBelowZeroLeavesTheGameUnchanged) {
+  const std::string dir = MakeContent();
+  std::string error;
+  g_resourceTypes = LoadResourceTypes(dir, ImageLoader{NoImage, NoSize, NoTiles}, &error);
+  ASSERT_EQ(error, "");
+  ASSERT_EQ(g_resourceTypes.size(), 1u);
+  g_resourceTypes[0]->price = 20;
+  g_buildingTypes.clear();
+  SetStartingState();
+  struct TradeCase {
+    const char* what;
+    int money;
+    const char* stock;
+    bool buy;
+    int quantity;
+  };
+  const TradeCase cases[] = {
+      {"buy 10 with -100 money", -100, "7", true, 10},
+      {"buy 5 with -100 money", -100, "7", true, 5},
+      {"buy 1 with -100 money", -100, "7", true, 1},
+      {"buy 10 with 19 money", 19, "7", true, 10},
+      {"sell 10 of a stock of -3.5", 500, "-3.5", false, 10},
+      {"sell 1 of a stock of -3.5", 500, "-3.5", false, 1},
+  };
+  for (const TradeCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(dir + "/poor.sav", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<root><money>" +
+                                     std::to_string(c.money) + "</money><stage>0</stage>"
+                                     "<resources><resource><type>" + kGoodWood + "</type><amount>" +
+                                     c.stock + "</amount></resource></resources></root>\n");
+    ASSERT_TRUE(LoadSaveFile(dir + "/poor.sav", &error)) << error;
+    const double stock = g_resourceAmounts[0];
+    if (c.buy)
+      BuyResource(0, c.quantity);
+    else
+      SellResource(0, c.quantity);
+    EXPECT_EQ(g_money, c.money);
+    EXPECT_EQ(g_resourceAmounts[0], stock);
+  }
+  g_resourceTypes.clear();
+  g_resourceAmounts.clear();
+}
+
+}  // namespace
