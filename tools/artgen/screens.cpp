@@ -5,6 +5,7 @@
 // Writes OUT_DIR/01-home.png ... 10-open.png, and 02-placing-refused.png beside the placing
 // screen. Each play screen is drawn once over a built-up
 // town; the file chooser runs as in the game, with scripted keys, until a frame limit ends it.
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -97,8 +98,13 @@ int main(int argc, char** argv) {
   fs::create_directories(g_outDir);
   fs::remove_all(kSaveFolder);
   fs::create_directories(kSaveFolder);
-  for (const char* save : {"my town.sav", "harbour.sav", "autumn 2.sav"})
+  // A fixed time, so that the pictures do not change with the day they are drawn.
+  using namespace std::chrono;
+  const auto savedAt = fs::file_time_type::clock::from_sys(sys_days{2026y / December / 1} + 19h + 30min);
+  for (const char* save : {"my town.sav", "harbour.sav", "autumn 2.sav"}) {
     std::ofstream(kSaveFolder / save) << "x";
+    fs::last_write_time(kSaveFolder / save, savedAt);
+  }
 
   // The play screens take one frame each (1 to 7); the choosers follow, their keys by frame.
   PlatformOptions options;
