@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
   fs::create_directories(kSaveFolder);
   // A fixed time, so that the pictures do not change with the day they are drawn.
   using namespace std::chrono;
-  const auto savedAt = fs::file_time_type::clock::from_sys(sys_days{2026y / December / 1} + 19h + 30min);
+  const auto savedAt = fs::file_time_type::clock::from_sys(
+      time_point_cast<system_clock::duration>(sys_days{2026y / December / 1} + 19h + 30min));
   for (const char* save : {"my town.sav", "harbour.sav", "autumn 2.sav"}) {
     std::ofstream(kSaveFolder / save) << "x";
     fs::last_write_time(kSaveFolder / save, savedAt);
