@@ -1,9 +1,11 @@
 #include "data/catalogue_lint.h"
 
+#include <cmath>
 #include <map>
 
 #include "data/building_loader.h"
 #include "data/catalogue_images.h"
+#include "data/number_text.h"
 #include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
@@ -110,7 +112,36 @@ void CheckNames(Lint& lint, const std::vector<std::shared_ptr<XMLNodes>>& defini
   }
 }
 
+// Numbers are read as atoi and atof do, so "inf", "nan" or "1e999" would slip through as 0 or
+// as a number no stock or price can hold.
+void CheckFinite(Lint& lint, const std::string& where, const XMLNodes& key) {
+  if (!HasElementValue(key)) return;
+  const std::string value = ElementValue(key);
+  if (!std::isfinite(CatalogueDouble(value)))
+    lint.Add(where + ": " + Format(_("<%s> の %s は有限の数ではありません"), key.Name().c_str(),
+                                   Quoted(value).c_str()));
+}
+
+void CheckCost(Lint& lint, const std::string& where, const XMLNodes& key) {
+  if (!HasElementValue(key)) return;
+  const std::string value = ElementValue(key);
+  if (CatalogueInt(value) < 0)
+    lint.Add(where + ": " + Format(_("<%s> の %s は負の費用です"), key.Name().c_str(),
+                                   Quoted(value).c_str()));
+}
+
+bool FootprintSideFits(int side) { return side >= 1 && side <= kLargestFootprint; }
+
 }  // namespace
+
+bool BuildingTypeIsSound(const BuildingType& type) {
+  if (!FootprintSideFits(type.x) || !FootprintSideFits(type.y) || type.buildMoney < 0) return false;
+  for (const ResourceRequirement& cost : type.resources)
+    if (cost.amount < 0) return false;
+  for (const ResourceIncome& income : type.incomeResources)
+    if (!std::isfinite(income.amount)) return false;
+  return true;
+}
 
 std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::string& dataDir,
                                                MeasureImageFile measure) {
@@ -125,6 +156,8 @@ std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::
     for (const auto& key : d.Children())
       if (key->Name() == "img" && HasElementValue(*key))
         CheckImage(lint, where, dataDir, ElementValue(*key), false);
+      else if (key->Name() == "price")
+        CheckFinite(lint, where, *key);
   }
   return lint.problems;
 }
@@ -139,6 +172,9 @@ std::vector<std::string> LintBuildingCatalogue(
     if (resolveNames && FindResourceIndex(resources, name) < 0)
       lint.Add(where + ": " + Format(_("資源の名前 %s に当たる資源がありません"), Quoted(name).c_str()));
   };
+  // The footprint carries over from the definition before when a key is left out, as the
+  // loader reads it.
+  int width = 0, depth = 0;
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     const XMLNodes& d = *definitions[i];
     if (!IsElement(d)) continue;
@@ -149,11 +185,22 @@ std::vector<std::string> LintBuildingCatalogue(
       const std::string value = ElementValue(*key);
       if ((k == "img" || k == "thumb") && HasElementValue(*key)) {
         CheckImage(lint, where, dataDir, value, k == "img");
+      } else if (k == "x" || k == "y") {
+        (k == "x" ? width : depth) = CatalogueInt(value);
+      } else if (k == "incomemoney") {
+        CheckFinite(lint, where, *key);
+      } else if (k == "buildmoney") {
+        CheckCost(lint, where, *key);
       } else if (k == "resource" || k == "incomeresource" || k == "require") {
         CheckNoContent(lint, where + " <" + k + ">", *key);
-        for (const auto& sub : key->Children())
+        for (const auto& sub : key->Children()) {
           if ((k == "require" || sub->Name() == "name") && HasElementValue(*sub))
             checkResource(where, ElementValue(*sub));
+          else if (k == "resource" && sub->Name() == "require")
+            CheckCost(lint, where + " <" + k + ">", *sub);
+          else if (k == "incomeresource" && sub->Name() == "income")
+            CheckFinite(lint, where + " <" + k + ">", *sub);
+        }
       } else if (k == "evolve" && HasElementValue(*key)) {
         bool earlier = false, self = false, later = false;
         for (std::size_t j = 0; j < definitions.size(); ++j)
@@ -167,6 +214,9 @@ std::vector<std::string> LintBuildingCatalogue(
                           "evolve", Quoted(value).c_str()));
       }
     }
+    if (!FootprintSideFits(width) || !FootprintSideFits(depth))
+      lint.Add(where + ": " + Format(_("大きさ %d x %d は 1 から %d の範囲を外れています"), width,
+                                     depth, kLargestFootprint));
   }
   return lint.problems;
 }

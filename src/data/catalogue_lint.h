@@ -6,8 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "data/building_type.h"
 #include "data/resource_type.h"
 #include "data/xml_nodes.h"
+
+// The map is 40 x 40 cells: a footprint wider or deeper than that can never stand on it.
+constexpr int kLargestFootprint = 40;
+
+// False for a loaded type the game cannot run: a footprint side below 1 or above the map, an
+// income that is not a finite number, or a negative cost. Such a type is never placed.
+bool BuildingTypeIsSound(const BuildingType& type);
 
 // Decodes a picture file and gives its size; false when it does not load.
 using MeasureImageFile = bool (*)(const std::string& path, int* width, int* height);

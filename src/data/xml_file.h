@@ -4,6 +4,7 @@
 // or DTDs; writing goes through a temporary file, so a failed save leaves an existing file whole.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/xml_nodes.h"
@@ -13,6 +14,16 @@
 std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path);
 // The same, with a one-line reason in *error (UTF-8) when it fails.
 std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* error);
+
+// The root element's node of a document held in memory (the bytes of a file), or an empty
+// pointer with a one-line reason in *error, as LoadXMLFile gives them.
+std::shared_ptr<XMLNodes> ParseXMLText(const std::string& bytes, std::string* error);
+
+// The bytes SaveXMLFile would write for the tree, or nothing when it would refuse the tree.
+std::optional<std::string> XMLFileBytes(const XMLNodes& root);
+// Writes bytes to `path` through a temporary file in its folder; false, with the old file
+// whole, when that fails.
+bool ReplaceFileBytes(const std::string& path, const std::string& bytes);
 
 // True when the whole file was written. False, with nothing written, when a name is not a valid
 // XML name, a name or text is not valid UTF-8, holds a character CP932 cannot represent or XML

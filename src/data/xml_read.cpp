@@ -192,6 +192,17 @@ std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* erro
     return nullptr;
   }
 
+  return ParseXMLText(bytes, &why);
+}
+
+std::shared_ptr<XMLNodes> ParseXMLText(const std::string& bytes, std::string* error) {
+  std::string ignored;
+  std::string& why = error ? *error : ignored;
+  RegisterShiftJisAliases();
+  if (bytes.size() > kMaxFileBytes) {
+    why = _("ファイルが大きすぎます");
+    return nullptr;
+  }
   xmlParserCtxt* context = xmlNewParserCtxt();
   if (!context) {
     why = _("メモリが足りません");

@@ -109,7 +109,9 @@ mode_t FileMode(const std::string& path) {
   return 0666 & ~mask;
 }
 
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
+}  // namespace
+
+bool ReplaceFileBytes(const std::string& path, const std::string& bytes) {
   // A short name of its own, so a target of the longest name a folder holds has a temporary
   // file too; hidden, and in the same folder, so the rename cannot cross file systems.
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -132,16 +134,17 @@ bool ReplaceFile(const std::string& path, const std::string& bytes) {
   return true;
 }
 
-}  // namespace
+std::optional<std::string> XMLFileBytes(const XMLNodes& root) {
+  std::string document = "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\n";
+  if (!AppendElement(root, document)) return std::nullopt;
+  document += '\n';
+  return Utf8ToCp932(document);
+}
 
 bool SaveXMLFile(std::shared_ptr<XMLNodes> root, const std::string& path) {
   if (!root || path.empty()) return false;
-  std::string document = "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\n";
-  if (!AppendElement(*root, document)) return false;
-  document += '\n';
-  const std::optional<std::string> shiftJis = Utf8ToCp932(document);
-  if (!shiftJis) return false;
-  return ReplaceFile(path, *shiftJis);
+  const std::optional<std::string> shiftJis = XMLFileBytes(*root);
+  return shiftJis && ReplaceFileBytes(path, *shiftJis);
 }
 
 bool SurvivesSaveAndLoad(const std::string& utf8) {

@@ -2,6 +2,7 @@
 // so the tick, the ordering and the screens look types and stocks up through these and skip what
 // does not exist instead of reading past a vector.
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -23,4 +24,15 @@ inline int SaturateToInt(std::int64_t value) {
   if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
   if (value < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
   return static_cast<int>(value);
+}
+
+// Stocks saturate at this bound: far beyond any real town, yet below 2^53, so whole units still
+// count exactly; an unbounded income of 1e308 would make a stock infinite in two ticks, and such
+// a stock can never be saved or loaded.
+constexpr double kStockBound = 1e15;
+
+// A stock after a change, held inside the bound; a stock that is not a number counts as empty.
+inline double BoundedStock(double stock) {
+  if (std::isnan(stock)) return 0.0;
+  return std::fmin(std::fmax(stock, -kStockBound), kStockBound);
 }

@@ -1,5 +1,6 @@
 #include "economy/economy_tick.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -9,6 +10,8 @@
 #include "platform/random.h"
 
 namespace {
+
+double Bounded(double stock) { return BoundedStock(stock); }
 
 // A stock below zero is in deficit; exactly 0.0 is not.
 bool InDeficit(int resource) { return HasStock(resource) && g_resourceAmounts[resource] < 0.0; }
@@ -20,7 +23,8 @@ void ApplyResourceIncome() {
     for (const ResourceIncome& income : type->incomeResources) {
       if (!HasStock(income.resource)) continue;
       double& stock = g_resourceAmounts[income.resource];
-      stock += income.amount;
+      // The catalogue check reports a non-finite income; the tick ignores one.
+      if (std::isfinite(income.amount)) stock = Bounded(stock + income.amount);
       // The entry that took the stock below zero counts; the rest of this building's list does not.
       if (stock < 0.0) break;
     }
@@ -79,7 +83,8 @@ void Evolve(const std::shared_ptr<Building>& old, int successorIndex,
   InsertSorted(std::make_shared<Building>(successorIndex, old->x, old->y, old->direction,
                                           successor.images));
   for (const ResourceRequirement& cost : successor.resources) {
-    if (HasStock(cost.resource)) g_resourceAmounts[cost.resource] -= cost.amount;
+    if (HasStock(cost.resource))
+      g_resourceAmounts[cost.resource] = Bounded(g_resourceAmounts[cost.resource] - cost.amount);
   }
   // Removed by identity: in a list that is not in building order (a loaded game before its first
   // turn) the new record may have gone in front of the old one.
@@ -113,6 +118,7 @@ void ClearDeficits(TickReport& report) {
     if (stock < 0.0) report.deficits.push_back(static_cast<int>(i));
     // Written so that a stock that is not a number (a damaged save) is cleared as well.
     if (!(stock >= 0.0)) stock = 0.0;
+    stock = Bounded(stock);  // a loaded stock may lie beyond the bound
   }
 }
 

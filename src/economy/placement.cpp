@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/catalogue_lint.h"
 #include "state/game_state.h"
 #include "economy/building_order.h"
 #include "economy/checked.h"
@@ -27,6 +28,7 @@ bool FootprintFits(const BuildingType& type, int cellX, int cellY, int direction
 PlaceOutcome PlacementRefusal(int typeIndex, int cellX, int cellY, int direction) {
   const BuildingType* type = FindBuildingType(typeIndex);
   if (type == nullptr) return PlaceOutcome::kUnknownType;
+  if (!BuildingTypeIsSound(*type)) return PlaceOutcome::kUnsoundType;
   if (!FootprintFits(*type, cellX, cellY, direction)) return PlaceOutcome::kOutsideMap;
 
   const Footprint wanted = FootprintAt(*type, cellX, cellY, direction);

@@ -10,6 +10,7 @@
 enum class PlaceOutcome {
   kPlaced,
   kUnknownType,
+  kUnsoundType,  // the catalogue gives the type numbers the game cannot run
   kOutsideMap,
   kOverlap,
   kShortOfResources,
@@ -22,7 +23,8 @@ enum class PlaceOutcome {
 bool FootprintFits(const BuildingType& type, int cellX, int cellY, int direction);
 
 // What a placing attempt at (cellX, cellY) would end in, changing nothing: kPlaced when it would
-// place, else the first reason to refuse, tested in this order: an unknown type, a footprint
+// place, else the first reason to refuse, tested in this order: an unknown type, a type whose
+// catalogue numbers are unsound (BuildingTypeIsSound), a footprint
 // not wholly inside the terrain, a cell shared with a placed building, one resource entry
 // alone exceeding its stock, money short of the build money. The placing screen colours its
 // ghost by it before the press.

@@ -1,10 +1,15 @@
 #include "save/save_writer.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstdlib>
 #include <vector>
 
+#include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
+#include "save/save_reader.h"
 #include "state/game_state.h"
 
 namespace {
@@ -27,6 +32,31 @@ std::shared_ptr<XMLNodes> BuildingElement(const Building& building) {
                            ValueElement("y", SaveIntText(building.y)),
                            ValueElement("direction", SaveIntText(building.direction))});
   return element;
+}
+
+// Where the game read back from a save differs from the running one, in words; empty when it
+// is the same game.
+std::string Difference(const SaveData& read) {
+  if (read.money != g_money) return _("お金");
+  if (read.stage != g_stage) return _("段階");
+  if (read.buildings.size() != g_buildings.size()) return _("建物の数");
+  for (std::size_t i = 0; i < g_buildings.size(); ++i) {
+    const Building& b = *g_buildings[i];
+    const SavedBuilding& r = read.buildings[i];
+    if (r.type != b.type || r.x != b.x || r.y != b.y || r.direction != b.direction)
+      return Format(_("建物 %zu"), i);
+  }
+  if (read.amounts.size() != g_resourceAmounts.size()) return _("資源の数");
+  for (std::size_t i = 0; i < g_resourceAmounts.size(); ++i) {
+    // The format keeps six decimals, so a stock comes back as its six-decimal form; a stock
+    // that is not a finite number has none and never comes back.
+    const double kept = std::strtod(SaveAmountText(g_resourceAmounts[i]).c_str(), nullptr);
+    if (!std::isfinite(g_resourceAmounts[i]) || !(read.amounts[i] == kept)) {
+      const std::string name = i < g_resourceTypes.size() ? g_resourceTypes[i]->name : "";
+      return Format(_("資源 %s の量"), name.c_str());
+    }
+  }
+  return "";
 }
 
 }  // namespace
@@ -75,9 +105,28 @@ std::shared_ptr<XMLNodes> BuildSaveTree() {
 }
 
 bool WriteSaveFile(const std::string& path, std::string* error) {
-  if (SaveXMLFile(BuildSaveTree(), path)) return true;
-  if (error)
-    *error = Format(_("%s に書き込めません (フォルダがないか書き込みできないか、書けない名前があります)"),
-                    path.c_str());
+  std::string ignored;
+  std::string& why = error ? *error : ignored;
+  const std::string cannotWrite =
+      Format(_("%s に書き込めません (フォルダがないか書き込みできないか、書けない名前があります)"),
+             path.c_str());
+  const std::optional<std::string> bytes = XMLFileBytes(*BuildSaveTree());
+  if (!bytes || path.empty()) {
+    why = cannotWrite;
+    return false;
+  }
+  // Read back by the loader's own reader before the old file is touched: a save that would not
+  // load as this game (an infinite stock, a name two types share) must not replace a good one.
+  std::string reason;
+  SaveData read;
+  auto tree = ParseXMLText(*bytes, &reason);
+  if (tree && ReadSaveTree(*tree, g_buildingTypes, g_resourceTypes, &read, &reason))
+    reason = Difference(read);
+  if (!reason.empty()) {
+    why = Format(_("セーブを読み戻すと同じゲームになりません: %s"), reason.c_str());
+    return false;
+  }
+  if (ReplaceFileBytes(path, *bytes)) return true;
+  why = cannotWrite;
   return false;
 }

@@ -1,6 +1,6 @@
 // Writing the running game to a .sav file: money, stage, the placed buildings in list order and
 // every resource stock, as Shift-JIS XML. Types are written by name, numbers as %d and %f do in
-// the C locale. Saving never changes the game.
+// the C locale (more fraction digits when six would change a stock). Saving never changes the game.
 #pragma once
 #include <memory>
 #include <string>
@@ -12,10 +12,14 @@
 std::shared_ptr<XMLNodes> BuildSaveTree();
 
 // Writes BuildSaveTree() to `path` through a temporary file, so an existing file stays whole
-// when writing fails. False with a one-line reason (UTF-8) in *error.
+// when writing fails. The bytes are first read back through the loader's reader and must give
+// the running game again (money, stage, buildings, every stock exactly); otherwise nothing is
+// written. False with a one-line reason (UTF-8) in *error.
 bool WriteSaveFile(const std::string& path, std::string* error);
 
-// Number texts of a save: an int as "%d", an amount as "%f" (six fraction digits, never an
-// exponent), both independent of the process locale.
+// Number texts of a save: an int as "%d", an amount as "%f" (six fraction digits) when that
+// reads back as the same number, else with as many fraction digits as it takes; never an
+// exponent, independent of the process locale. Infinity and NaN give "inf" and "nan", which
+// no save reader accepts.
 std::string SaveIntText(int value);
 std::string SaveAmountText(double amount);

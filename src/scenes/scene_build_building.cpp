@@ -55,6 +55,8 @@ int CostOf(const BuildingType& type, int resource) {
 
 const char* RefusalText(PlaceOutcome outcome) {
   switch (outcome) {
+    case PlaceOutcome::kUnsoundType:
+      return _("建てられません");
     case PlaceOutcome::kOutsideMap:
       return _("マップの外です");
     case PlaceOutcome::kOverlap:

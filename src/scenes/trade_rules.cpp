@@ -8,13 +8,17 @@
 
 namespace {
 
+// Money is an int, so one trade never needs more units than this.
+constexpr double kMostUnits = 2147483647.0;
+
 bool KnownResource(int index) {
   return index >= 0 && index < static_cast<int>(g_resourceTypes.size()) && HasStock(index);
 }
 
 // Moves `units` (negative: the other way) into the stock for `unitPrice` each.
 void Exchange(int resourceIndex, std::int64_t units, std::int64_t unitPrice) {
-  g_resourceAmounts[resourceIndex] += static_cast<double>(units);
+  double& stock = g_resourceAmounts[resourceIndex];
+  stock = BoundedStock(stock + static_cast<double>(units));
   g_money = SaturateToInt(std::int64_t{g_money} - units * unitPrice);
 }
 
@@ -45,6 +49,8 @@ void SellResource(int resourceIndex, int quantity) {
   } else if (quantity > 1 && stock >= 1) {
     // Every whole unit; the fraction stays. A stock under one unit sells nothing (a negative
     // one would otherwise be "sold" by buying at half price).
-    Exchange(resourceIndex, -static_cast<std::int64_t>(std::trunc(stock)), price);
+    // Capped, so a huge loaded stock neither overflows the count nor the money it fetches.
+    Exchange(resourceIndex, -static_cast<std::int64_t>(std::fmin(std::trunc(stock), kMostUnits)),
+             price);
   }
 }

@@ -1,5 +1,7 @@
 // The economy tick with scripted draws: income order, service order, decay, evolution, money.
 #include <climits>
+#include <cmath>
+#include <limits>
 
 #include "economy/economy_tick.h"
 #include "economy_fixture.h"
@@ -310,3 +312,34 @@ TEST_F(TickTest, AnUnsortedListStillReplacesTheRightRecord) {
 }
 
 }  // namespace
+
+TEST_F(TickTest, StocksStayFiniteWhateverTheIncome) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* what;
+    double start, income;
+    double after;  // after ten ticks
+  };
+  const Case cases[] = {
+      {"1e308 a tick stops at the bound", 0.0, 1e308, 1e15},
+      {"growth near the bound stops there", 1e15 - 1.0, 100.0, 1e15},
+      {"an infinite income is ignored", 3.0, inf, 3.0},
+      {"a NaN income is ignored", 3.0, nan, 3.0},
+      {"a loaded stock past the bound comes down to it", 1e300, 1.0, 1e15},
+      // Below zero the deficit is cleared each tick, as any other.
+      {"-1e308 a tick", 5.0, -1e308, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_buildingTypes.clear();
+    g_buildings.clear();
+    g_resourceAmounts = {0.0, c.start, 0.0};
+    Place(AddType(1, 1, 0, 0, 0, {}, {{kWood, c.income}}), 0, 0);
+    for (int tick = 0; tick < 10; ++tick) {
+      EconomyTick();
+      ASSERT_TRUE(std::isfinite(g_resourceAmounts[kWood])) << "tick " << tick;
+    }
+    EXPECT_EQ(g_resourceAmounts[kWood], c.after);
+  }
+}

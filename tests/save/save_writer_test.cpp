@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <filesystem>
+#include <limits>
 
 #include "state/game_state.h"
 #include "data/xml_file.h"
@@ -79,6 +80,52 @@ TEST_F(SaveWriter, AnEmptyTypeNameFailsAndLeavesTheOldFileAndTheGameAlone) {
     EXPECT_EQ(GameSnapshot(), before);
   }
   EXPECT_FALSE(WriteSaveFile(ScratchDir() + "/no/such/folder/x.sav", nullptr));
+}
+
+TEST_F(SaveWriter, AStockNoSaveCanCarryFailsAndLeavesTheOldFileAndTheGameAlone) {
+  ScopedLanguage english("en");
+  const std::string path = ScratchDir() + "/keep.sav";
+  const double stocks[] = {std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  for (double stock : stocks) {
+    SCOPED_TRACE(stock);
+    WriteFile(path, "old contents");
+    g_resourceAmounts = {5.0, stock};
+    const std::string before = GameSnapshot();
+    std::string error;
+    EXPECT_FALSE(WriteSaveFile(path, &error));
+    EXPECT_NE(error.find("the save would not read back the same game"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_EQ(GameSnapshot(), before);
+  }
+}
+
+TEST_F(SaveWriter, AGameTheReaderWouldTellApartIsNotWritten) {
+  ScopedLanguage english("en");
+  // Two types of one name: the reader takes the last, so a building of the first would load
+  // as the second.
+  g_buildingTypes[1]->name = g_buildingTypes[0]->name;
+  Place(0, 4, 4, 0);
+  const std::string path = ScratchDir() + "/keep.sav";
+  WriteFile(path, "old contents");
+  std::string error;
+  EXPECT_FALSE(WriteSaveFile(path, &error));
+  EXPECT_NE(error.find("building 0"), std::string::npos) << error;
+  EXPECT_EQ(ReadFile(path), "old contents");
+}
+
+TEST_F(SaveWriter, StocksSaveToTheFormatsSixDecimals) {
+  double stock = 20.0;
+  for (int tick = 0; tick < 7; ++tick) stock -= 0.1;  // what a -0.1 income leaves: 19.300000000000004
+  g_resourceAmounts = {stock, 1.0 / 3.0};
+  const std::string path = ScratchDir() + "/six.sav";
+  std::string error;
+  ASSERT_TRUE(WriteSaveFile(path, &error)) << error << ": the six-decimal form is the same game";
+  g_resourceAmounts = {0.0, 0.0};
+  ASSERT_TRUE(LoadSaveFile(path, &error)) << error;
+  EXPECT_EQ(g_resourceAmounts[0], 19.3);
+  EXPECT_EQ(g_resourceAmounts[1], 0.333333);
 }
 
 TEST_F(SaveWriter, ASaveLoadsBackIntoTheSameGame) {

@@ -3,6 +3,8 @@
 // removing one building by its place in the order.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/placement.h"
 #include "town_fixture.h"
 
@@ -49,6 +51,37 @@ TEST_F(PlacementRefusals, TheQueryAnswersAsThePressWouldAndChangesNothing) {
     EXPECT_EQ(g_money, placed ? c.money - 100 : c.money) << c.what;
   }
   EXPECT_EQ(PlacementRefusal(99, 5, 5, 0), PlaceOutcome::kUnknownType);
+}
+
+TEST_F(PlacementRefusals, ATypeWithUnsoundCatalogueNumbersIsNeverPlaced) {
+  struct Case {
+    const char* what;
+    int x, y, buildMoney, cost;
+    double income;
+  };
+  const Case cases[] = {
+      {"no width", 0, 1, 0, 0, 0.0},
+      {"negative depth", 1, -2, 0, 0, 0.0},
+      {"wider than the map", 41, 1, 0, 0, 0.0},
+      {"negative build money", 1, 1, -5, 0, 0.0},
+      {"negative goods cost", 1, 1, 0, -5, 0.0},
+      {"infinite income", 1, 1, 0, 0, std::numeric_limits<double>::infinity()},
+      {"NaN income", 1, 1, 0, 0, std::numeric_limits<double>::quiet_NaN()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    g_money = 100;
+    g_resourceAmounts[kWood] = 10;
+    const int broken = AddType(c.x, c.y, c.buildMoney, {{kWood, c.cost}}, {{kWood, c.income}});
+    EXPECT_EQ(PlacementRefusal(broken, 20, 20, 0), PlaceOutcome::kUnsoundType);
+    EXPECT_EQ(PlaceOnMap(broken, 20, 20, 0), PlaceOutcome::kUnsoundType);
+    EXPECT_TRUE(g_buildings.empty());
+    EXPECT_EQ(g_money, 100);
+    EXPECT_EQ(g_resourceAmounts[kWood], 10);
+  }
+  // The largest sound type still goes where it fits.
+  EXPECT_EQ(PlaceOnMap(AddType(40, 40, 0), 39, 39, 0), PlaceOutcome::kPlaced);
 }
 
 TEST_F(PlacementRefusals, OneBuildingIsRemovedByItsIndex) {

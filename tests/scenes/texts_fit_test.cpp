@@ -186,7 +186,8 @@ TEST_P(TextsFit, PlacingWithEveryRefusal) {
   for (int i = 0; i < static_cast<int>(g_buildingTypes.size()); ++i) {
     SCOPED_TRACE(g_buildingTypes[i]->name);
     for (const char* refusal :
-         {"マップの外です", "他の建物と重なります", "資材が足りません", "お金が足りません"}) {
+         {"マップの外です", "他の建物と重なります", "資材が足りません", "お金が足りません",
+          "建てられません"}) {
       Scene_BuildBuilding build(i);
       build.refusal = Translate(refusal);
       build.refusalFrames = kRefusalFrames;
