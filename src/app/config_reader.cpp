@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "i18n/format.h"
 #include "i18n/translate.h"
@@ -128,22 +129,12 @@ std::string WhyUnreadable(const std::string& path) {
   return Format(_("フォルダ %s に %s がありません"), folder.c_str(), name.c_str());
 }
 
-}  // namespace
-
-std::vector<int> ReadConfig(const std::string& path, std::string* why) {
-  if (why) why->clear();
-  std::error_code failed;
-  // A folder opens as a file that reads as empty: it would pass for a file setting nothing.
-  std::ifstream in;
-  if (!fs::is_directory(path, failed)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
-    if (why) *why = WhyUnreadable(path);
-    return {};
-  }
+// The six values from the lines of an open file or a text.
+std::vector<int> ReadConfigLines(std::streambuf& in) {
   std::vector<int> values(kKeyCount, 0);
   std::string line;
   bool whole = true;
-  while (NextLine(*in.rdbuf(), &line, &whole)) {
+  while (NextLine(in, &line, &whole)) {
     if (!whole) continue;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     // The file is Shift-JIS; a byte that does not decode cannot be part of a key or a number.
@@ -161,6 +152,26 @@ std::vector<int> ReadConfig(const std::string& path, std::string* why) {
     }
   }
   return values;
+}
+
+}  // namespace
+
+std::vector<int> ReadConfig(const std::string& path, std::string* why) {
+  if (why) why->clear();
+  std::error_code failed;
+  // A folder opens as a file that reads as empty: it would pass for a file setting nothing.
+  std::ifstream in;
+  if (!fs::is_directory(path, failed)) in.open(path, std::ios::binary);
+  if (!in.is_open()) {
+    if (why) *why = WhyUnreadable(path);
+    return {};
+  }
+  return ReadConfigLines(*in.rdbuf());
+}
+
+std::vector<int> ReadConfigText(const std::string& bytes) {
+  std::stringbuf in(bytes, std::ios::in | std::ios::binary);
+  return ReadConfigLines(in);
 }
 
 std::string ConfigProblem(const std::vector<int>& values) {

@@ -22,6 +22,8 @@ constexpr std::size_t kMaxConfigLineBytes = 1024;
 // full-width space) are removed anywhere; anything else is ignored silently. A line longer than
 // kMaxConfigLineBytes is skipped unread, so memory stays small whatever the file holds.
 std::vector<int> ReadConfig(const std::string& path, std::string* why = nullptr);
+// The same for the bytes of a config.txt already in memory; always six values.
+std::vector<int> ReadConfigText(const std::string& bytes);
 
 // "" when the game can run with these values, else a message naming the first unusable key and
 // the values it allows. Checked before anything is allocated or cut from a sheet.
