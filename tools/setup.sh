@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for the game and builds it.
 #   tools/setup.sh play   install what is missing, build, start the game on the shipped content
-#   tools/setup.sh test   install what is missing, build everything, run every test
+#   tools/setup.sh test   install what is missing, build everything, run every test, then run
+#                         them again in a sanitizer build (${BUILD_DIR:-build}-sanitize)
 #   tools/setup.sh build  install what is missing and build
 # Packages are installed with apt-get (as root, or through sudo) only when one is missing.
 set -euo pipefail
@@ -44,7 +45,18 @@ cmake --build "$build_dir"
 
 case "$mode" in
   play) exec "$build_dir/mirutana" --data content "$@" ;;
-  test) ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" "$@" ;;
+  test)
+    ctest --test-dir "$build_dir" --output-on-failure -j"$(nproc)" "$@"
+    # The suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer: any finding
+    # fails its test. Left out there: the Xvfb record-and-replay test, whose real window makes
+    # SDL open a D-Bus connection that libdbus never frees (LeakSanitizer reports it at exit).
+    sanitize_dir=${build_dir}-sanitize
+    cmake -S . -B "$sanitize_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DMIRUTANA_SANITIZE=ON -DMIRUTANA_TESTS=ON -DMIRUTANA_BENCH=OFF -DMIRUTANA_TOOLS=OFF >/dev/null
+    cmake --build "$sanitize_dir"
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
+      ctest --test-dir "$sanitize_dir" --output-on-failure -j"$(nproc)" -E '^record_replay$' "$@"
+    ;;
   build) ;;
   *) echo "usage: tools/setup.sh play|test|build" >&2; exit 2 ;;
 esac
