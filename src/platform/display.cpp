@@ -119,6 +119,18 @@ void PresentPicture() {
 
 bool HandleDisplayEvent(const SDL_Event& event) {
   if (!g_platform.window) return false;
+  if (event.type == SDL_WINDOWEVENT) {
+    // Shown, exposed, resized, restored: the window wants its picture again.
+    g_platform.windowNeedsPresent = true;
+    return false;  // the input side follows the pointer's comings and goings
+  }
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    // The picture and every layer lost their content: draw everything anew.
+    ++g_platform.layerGeneration;
+    ForceRedraw();
+    g_platform.windowNeedsPresent = true;
+    return true;
+  }
   if (event.type == SDL_KEYDOWN && !event.key.repeat) {
     const SDL_Keycode key = event.key.keysym.sym;
     const bool altReturn = (key == SDLK_RETURN || key == SDLK_KP_ENTER) &&

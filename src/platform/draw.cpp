@@ -23,9 +23,7 @@ int MakeColor(int red, int green, int blue) {
 
 void ClearScreen() {
   if (!g_platform.initialised) return;
-  SDL_SetRenderDrawBlendMode(g_platform.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(g_platform.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(g_platform.renderer);
+  SubmitDraw(DrawCall{});
 }
 
 void SetBlendMode(int mode, int param) {
@@ -38,13 +36,11 @@ void DrawBox(int x1, int y1, int x2, int y2, int color, bool fill) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   // Both corners belong to the box.
-  SDL_Rect box{x1, y1, x2 - x1 + 1, y2 - y1 + 1};
-  SDL_Color c = ColorFromInt(color, g_platform.drawAlpha);
-  SDL_SetRenderDrawBlendMode(g_platform.renderer,
-                             c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(g_platform.renderer, c.r, c.g, c.b, c.a);
-  if (fill)
-    SDL_RenderFillRect(g_platform.renderer, &box);
-  else
-    SDL_RenderDrawRect(g_platform.renderer, &box);
+  DrawCall call;
+  call.kind = DrawCall::Kind::Box;
+  call.target = SDL_Rect{x1, y1, x2 - x1 + 1, y2 - y1 + 1};
+  call.color = ColorFromInt(color, g_platform.drawAlpha);
+  call.blend = call.color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+  call.fill = fill;
+  SubmitDraw(call);
 }

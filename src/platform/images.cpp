@@ -16,17 +16,55 @@
 namespace {
 
 struct Image {
-  SDL_Texture* texture;  // shared by all tiles of one sheet
-  SDL_Rect source;       // the part of the texture this image shows
+  SDL_Texture* texture = nullptr;  // shared by all tiles of one sheet; null once released
+  SDL_Rect source{0, 0, 0, 0};     // the part of the texture this image shows
+  bool opaque = false;             // no pixel of that part is transparent: copied, not blended
+  bool layer = false;              // a render target the game draws into
 };
 
 std::vector<Image> g_images;
 std::vector<SDL_Texture*> g_textures;  // owned; released only by EndPlatform
 
-const Image* Find(int handle) {
+Image* Find(int handle) {
   if (handle <= 0 || handle > static_cast<int>(g_images.size())) return nullptr;
-  return &g_images[handle - 1];
+  Image* image = &g_images[handle - 1];
+  return image->texture ? image : nullptr;
 }
+
+// Whether every pixel of `part` is fully opaque. Decoded pictures without an alpha channel or a
+// colour key are; others are looked at pixel by pixel in a 32-bit copy with alpha.
+class OpacityProbe {
+ public:
+  explicit OpacityProbe(SDL_Surface* surface) : surface_(surface) {
+    Uint32 key = 0;
+    if (surface->format->Amask == 0 && SDL_GetColorKey(surface, &key) != 0) return;
+    argb_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  }
+  ~OpacityProbe() {
+    if (argb_) SDL_FreeSurface(argb_);
+  }
+  OpacityProbe(const OpacityProbe&) = delete;
+  OpacityProbe& operator=(const OpacityProbe&) = delete;
+
+  bool Opaque(const SDL_Rect& part) const {
+    if (surface_->format->Amask == 0 && !argb_) {
+      Uint32 key = 0;
+      return SDL_GetColorKey(surface_, &key) != 0;
+    }
+    if (!argb_) return false;  // could not look: blend, as always correct
+    for (int y = part.y; y < part.y + part.h; ++y) {
+      const auto* row =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb_->pixels) + y * argb_->pitch);
+      for (int x = part.x; x < part.x + part.w; ++x)
+        if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+  }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Surface* argb_ = nullptr;
+};
 
 // Decodes a PNG file once its header says the picture is no larger than the game loads; null
 // otherwise. Other formats are never decoded, as their size cannot be known beforehand; a
@@ -49,13 +87,14 @@ SDL_Surface* DecodePng(const std::string& path, bool report) {
 }
 
 // Loads a file as one texture; null (with a note on stderr) when it cannot be read.
-SDL_Texture* LoadTexture(const std::string& path, int* width, int* height) {
+SDL_Texture* LoadTexture(const std::string& path, int* width, int* height, bool* opaque) {
   if (!g_platform.initialised) return nullptr;
   SDL_Surface* surface = DecodePng(path, true);
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(g_platform.renderer, surface);
   *width = surface->w;
   *height = surface->h;
+  *opaque = OpacityProbe(surface).Opaque(SDL_Rect{0, 0, surface->w, surface->h});
   SDL_FreeSurface(surface);
   if (!texture) {
     ReportProblem(Format(_("画像 %s を保持できません: %s"), path.c_str(), SDL_GetError()));
@@ -65,35 +104,41 @@ SDL_Texture* LoadTexture(const std::string& path, int* width, int* height) {
   return texture;
 }
 
-int AddImage(SDL_Texture* texture, SDL_Rect source) {
-  g_images.push_back(Image{texture, source});
+int AddImage(const Image& image) {
+  g_images.push_back(image);
   return static_cast<int>(g_images.size());
 }
 
 void Draw(const Image& image, const SDL_Rect& target, bool transparent, SDL_RendererFlip flip) {
-  Uint8 alpha = g_platform.drawAlpha;
-  SDL_SetTextureBlendMode(image.texture,
-                          transparent || alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(image.texture, alpha);
-  if (flip == SDL_FLIP_NONE)
-    SDL_RenderCopy(g_platform.renderer, image.texture, &image.source, &target);
-  else
-    SDL_RenderCopyEx(g_platform.renderer, image.texture, &image.source, &target, 0.0, nullptr, flip);
+  DrawCall call;
+  call.kind = DrawCall::Kind::Copy;
+  call.texture = image.texture;
+  call.source = image.source;
+  call.target = target;
+  call.alpha = g_platform.drawAlpha;
+  call.flip = flip;
+  // Blending a picture with no transparent pixel gives the same pixels as copying it, slowly.
+  const bool copies = image.opaque && !g_platform.literalDrawing;
+  call.blend = (transparent && !copies) || call.alpha < 255 ? SDL_BLENDMODE_BLEND
+                                                            : SDL_BLENDMODE_NONE;
+  SubmitDraw(call);
 }
 
 }  // namespace
 
 void ReleaseImages() {
-  for (SDL_Texture* texture : g_textures) SDL_DestroyTexture(texture);
+  for (SDL_Texture* texture : g_textures)
+    if (texture) SDL_DestroyTexture(texture);
   g_textures.clear();
   g_images.clear();
 }
 
 int LoadImage(const std::string& path) {
   int width = 0, height = 0;
-  SDL_Texture* texture = LoadTexture(path, &width, &height);
+  bool opaque = false;
+  SDL_Texture* texture = LoadTexture(path, &width, &height, &opaque);
   if (!texture) return kFailedImage;
-  return AddImage(texture, SDL_Rect{0, 0, width, height});
+  return AddImage(Image{texture, SDL_Rect{0, 0, width, height}, opaque, false});
 }
 
 int LoadImageTiles(const std::string& path, int total, int across, int down, int tileWidth,
@@ -113,13 +158,17 @@ int LoadImageTiles(const std::string& path, int total, int across, int down, int
   height = probe->h;
   bool fits = columnsUsed * tileWidth <= width && rowsUsed * tileHeight <= height;
   SDL_Texture* texture = fits ? SDL_CreateTextureFromSurface(g_platform.renderer, probe) : nullptr;
-  SDL_FreeSurface(probe);
-  if (!texture) return kFailedImage;
+  if (!texture) {
+    SDL_FreeSurface(probe);
+    return kFailedImage;
+  }
   g_textures.push_back(texture);
+  const OpacityProbe opacity(probe);
   for (int i = 0; i < total; ++i) {
     SDL_Rect source{(i % across) * tileWidth, (i / across) * tileHeight, tileWidth, tileHeight};
-    handles[i] = AddImage(texture, source);
+    handles[i] = AddImage(Image{texture, source, opacity.Opaque(source), false});
   }
+  SDL_FreeSurface(probe);
   return 0;
 }
 
@@ -150,6 +199,64 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transpa
   }
   Draw(*image, SDL_Rect{x1, y1, x2 - x1, y2 - y1}, transparent,
        static_cast<SDL_RendererFlip>(flip));
+}
+
+int CreateLayer(int width, int height) {
+  if (!g_platform.initialised || width <= 0 || height <= 0) return kFailedImage;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(g_platform.renderer, &info) == 0 &&
+      ((info.max_texture_width > 0 && width > info.max_texture_width) ||
+       (info.max_texture_height > 0 && height > info.max_texture_height)))
+    return kFailedImage;
+  SDL_Texture* texture = SDL_CreateTexture(g_platform.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) return kFailedImage;
+  g_textures.push_back(texture);
+  const int handle = AddImage(Image{texture, SDL_Rect{0, 0, width, height}, true, true});
+  ClearLayer(handle);
+  return handle;
+}
+
+void ClearLayer(int handle) {
+  const Image* image = Find(handle);
+  if (!image || !image->layer) return;
+  SDL_Texture* previous = g_platform.layerTarget;
+  SetDrawTarget(handle);
+  SubmitDraw(DrawCall{});
+  if (previous == nullptr) {
+    SetBackBufferTarget();
+  } else {
+    SDL_SetRenderTarget(g_platform.renderer, previous);
+    g_platform.layerTarget = previous;
+  }
+}
+
+void ReleaseLayer(int handle) {
+  Image* image = Find(handle);
+  if (!image || !image->layer) return;
+  if (g_platform.layerTarget == image->texture) SetBackBufferTarget();
+  CarryOutPendingDraws();  // a kept call may still copy from it
+  for (SDL_Texture*& texture : g_textures)
+    if (texture == image->texture) texture = nullptr;
+  SDL_DestroyTexture(image->texture);
+  image->texture = nullptr;
+  ForceRedraw();
+}
+
+unsigned LayerGeneration() { return g_platform.layerGeneration; }
+
+void SetDrawTarget(int target) {
+  if (!g_platform.initialised) return;
+  if (target == kBackBuffer) {
+    if (g_platform.layerTarget) SetBackBufferTarget();
+    return;
+  }
+  const Image* image = Find(target);
+  if (!image || !image->layer || image->texture == g_platform.layerTarget) return;
+  // Calls kept for the back buffer may copy from this layer: they see it as it is now.
+  CarryOutPendingDraws();
+  SDL_SetRenderTarget(g_platform.renderer, image->texture);
+  g_platform.layerTarget = image->texture;
 }
 
 bool DecodeImageFile(const std::string& path, int* width, int* height) {

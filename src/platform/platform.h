@@ -45,8 +45,11 @@ void EndPlatform();                                  // releases window, images,
 int PresentedFrameCount();                           // frames presented with FlipScreen so far
 bool HasWindow();                                    // a window is open (not headless)
 
-// Drawing
-void SetDrawTarget(int target);
+// Drawing. Calls aimed at the back buffer are kept and carried out when the frame is flipped; a
+// frame whose calls are the same as the last one's is not drawn again (nor presented again in a
+// window, unless the window needs it), so an idle game costs next to nothing. Reading pixels
+// carries out what is pending first.
+void SetDrawTarget(int target);                      // kBackBuffer or a layer's handle
 void SetFontType(int type);                          // 1 = outlined text, -1 = plain
 int MakeColor(int red, int green, int blue);         // usable before InitPlatform
 void ClearScreen();
@@ -69,6 +72,21 @@ int LoadImageTiles(const std::string& path, int total, int across, int down, int
 void GetImageSize(int handle, int* width, int* height);
 void DrawImage(int x, int y, int handle, bool transparent);
 void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent);
+// Layers: pictures the game draws into and copies from, drawn with the image calls. A layer
+// starts opaque black. Drawing into one is done at once. Handles are images' handles; kFailedImage
+// when the renderer cannot hold one that large. All layers lose their content (and handles) when
+// the platform ends or the renderer loses its targets: LayerGeneration() changes then.
+int CreateLayer(int width, int height);
+void ClearLayer(int handle);                         // opaque black again
+void ReleaseLayer(int handle);                       // its handle names nothing afterwards
+unsigned LayerGeneration();
+// Literal drawing, the yardstick of benchmarks and pixel tests: every call is carried out at
+// once, every image with transparency is blended (even one with no transparent pixel), and every
+// frame is drawn and presented anew. Off by default.
+void SetLiteralDrawing(bool on);
+bool LiteralDrawing();
+// Frames whose drawing was carried out (not skipped as unchanged) since InitPlatform.
+int DrawnFrameCount();
 // Decodes a picture file completely, as LoadImage does, without a window; false when it cannot.
 bool DecodeImageFile(const std::string& path, int* width, int* height);
 
@@ -114,6 +132,11 @@ bool ScreenshotFailed();
 // Tests: the back buffer's colour at (x, y) as MakeColor would pack it; false off screen or
 // before InitPlatform. The number of texts held rendered in the text cache.
 bool ReadPixel(int x, int y, int* rgb);
+// Tests: the whole back buffer, row by row, each pixel as MakeColor packs it; empty before
+// InitPlatform.
+std::vector<int> ReadFrame();
+// The next frame is drawn and presented anew even if nothing changed (benchmarks of a drawn frame).
+void RedrawNextFrame();
 int TextCacheSize();
 
 // Tests: where texts land. While recording, every drawn text is kept with its frame (the

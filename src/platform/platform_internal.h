@@ -28,6 +28,11 @@ struct PlatformState {
   bool fullscreen = false;
 
   int presentedFrames = 0;           // FlipScreen calls since InitPlatform
+  int drawnFrames = 0;               // of those, frames drawn anew (not skipped as unchanged)
+  bool literalDrawing = false;       // SetLiteralDrawing
+  SDL_Texture* layerTarget = nullptr;  // the layer being drawn into; null for the back buffer
+  bool windowNeedsPresent = false;   // the window was exposed or resized: present even if unchanged
+  unsigned layerGeneration = 0;      // changes whenever layers lose their content
   std::uint8_t drawAlpha = 255;      // SetBlendMode: 255 opaque, less for half-transparent drawing
   bool outlinedText = false;         // SetFontType(1)
 
@@ -70,4 +75,24 @@ void AdvanceVirtualClock(int ms);
 bool KeepPresentedFrame();               // screenshot.cpp: copies the back buffer before present
 void WriteRequestedScreenshot();
 void ReleaseScreenshot();
+// draw_list.cpp: the drawing calls of the frame, carried out at the flip unless unchanged.
+struct DrawCall {
+  enum class Kind : std::uint8_t { Clear, Box, Copy };
+  Kind kind = Kind::Clear;
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_Color color{0, 0, 0, 255};     // Box
+  bool fill = false;                 // Box
+  SDL_Texture* texture = nullptr;    // Copy
+  SDL_Rect source{0, 0, 0, 0};       // Copy: the part of the texture
+  SDL_Rect target{0, 0, 0, 0};       // Box, Copy
+  std::uint8_t alpha = 255;          // Copy
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  bool operator==(const DrawCall& other) const;
+};
+void SubmitDraw(const DrawCall& call);   // kept for the flip, or done at once (layers, literal)
+void CarryOutPendingDraws();             // before reading pixels or switching to a layer
+bool FinishFrameDrawing();               // at the flip: true when the frame was drawn anew
+void ForceRedraw();                      // the next frame is drawn anew even when unchanged
+void ResetDrawList();
+void SetBackBufferTarget();              // the renderer draws into the back buffer again
 void DrawTextBytes(int x, int y, std::string_view utf8, int color, int edgeColor);

@@ -17,6 +17,7 @@ SDL_Surface* NewFrameSurface() {
 }
 
 bool ReadBackBuffer(SDL_Surface* into) {
+  CarryOutPendingDraws();
   return SDL_RenderReadPixels(g_platform.renderer, nullptr, into->format->format, into->pixels,
                               into->pitch) == 0;
 }
@@ -64,10 +65,23 @@ bool SaveScreenshot(const std::string& path) {
 bool ReadPixel(int x, int y, int* rgb) {
   if (!g_platform.initialised || x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight)
     return false;
+  CarryOutPendingDraws();
   Uint32 pixel = 0;
   SDL_Rect one{x, y, 1, 1};
   if (SDL_RenderReadPixels(g_platform.renderer, &one, SDL_PIXELFORMAT_RGB888, &pixel, 4) != 0)
     return false;
   if (rgb) *rgb = static_cast<int>(pixel & 0xFFFFFF);
   return true;
+}
+
+std::vector<int> ReadFrame() {
+  std::vector<int> pixels;
+  if (!g_platform.initialised) return pixels;
+  CarryOutPendingDraws();
+  pixels.resize(static_cast<std::size_t>(kScreenWidth) * kScreenHeight);
+  if (SDL_RenderReadPixels(g_platform.renderer, nullptr, SDL_PIXELFORMAT_RGB888, pixels.data(),
+                           kScreenWidth * 4) != 0)
+    return {};
+  for (int& pixel : pixels) pixel &= 0xFFFFFF;
+  return pixels;
 }

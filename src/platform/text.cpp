@@ -46,7 +46,12 @@ void AppendColor(std::string& key, int color) {
 }
 
 void DropText(std::unordered_map<std::string, CachedText>::iterator it) {
-  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  if (it->second.texture) {
+    SDL_DestroyTexture(it->second.texture);
+    // A new text's texture may come at the same address: the frame lists must not take the
+    // old picture for the new one.
+    ForceRedraw();
+  }
   g_texts.erase(it);
 }
 
@@ -54,7 +59,10 @@ void DropOldestText() {
   auto oldest = g_texts.begin();
   for (auto it = g_texts.begin(); it != g_texts.end(); ++it)
     if (it->second.lastUse < oldest->second.lastUse) oldest = it;
-  if (oldest != g_texts.end()) DropText(oldest);
+  if (oldest == g_texts.end()) return;
+  // A text of the frame being drawn may be named by a kept call: carry those out first.
+  if (oldest->second.lastUsedFrame == g_platform.presentedFrames) CarryOutPendingDraws();
+  DropText(oldest);
 }
 
 // Renders the text as the game shows it: the fill alone, or the fill at (1, 1) over the outline.
@@ -79,7 +87,6 @@ CachedText Rasterise(std::string_view utf8View, int color, int edgeColor) {
   text.width = result->w;
   text.height = result->h;
   SDL_FreeSurface(result);
-  if (text.texture) SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
   return text;
 }
 
@@ -149,9 +156,14 @@ void DrawTextBytes(int x, int y, std::string_view utf8, int color, int edgeColor
   if (g_recording)
     g_drawn.push_back({g_platform.presentedFrames, x, y, x + text.width, y + text.height,
                        std::string(utf8)});
-  SDL_SetTextureAlphaMod(text.texture, g_platform.drawAlpha);
-  SDL_Rect target{x, y, text.width, text.height};
-  SDL_RenderCopy(g_platform.renderer, text.texture, nullptr, &target);
+  DrawCall call;
+  call.kind = DrawCall::Kind::Copy;
+  call.texture = text.texture;
+  call.blend = SDL_BLENDMODE_BLEND;
+  call.alpha = g_platform.drawAlpha;
+  call.source = SDL_Rect{0, 0, text.width, text.height};
+  call.target = SDL_Rect{x, y, text.width, text.height};
+  SubmitDraw(call);
 }
 
 void DrawText(int x, int y, std::string_view utf8, int color, int edgeColor) {

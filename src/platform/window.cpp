@@ -91,6 +91,11 @@ int InitPlatform() {
   g_platform.initialised = true;
   g_platform.quitRequested = false;
   g_platform.presentedFrames = 0;
+  g_platform.drawnFrames = 0;
+  g_platform.layerTarget = nullptr;
+  g_platform.windowNeedsPresent = true;
+  ++g_platform.layerGeneration;
+  ResetDrawList();
   g_platform.drawAlpha = 255;
   g_platform.outlinedText = false;
   g_platform.screenshotFailed = false;
@@ -121,6 +126,9 @@ void EndPlatform() {
   WriteRequestedScreenshot();
   CloseRecording();
   CloseEverything();
+  ResetDrawList();
+  g_platform.layerTarget = nullptr;
+  ++g_platform.layerGeneration;
   g_platform.initialised = false;
 }
 
@@ -128,17 +136,19 @@ int PresentedFrameCount() { return g_platform.presentedFrames; }
 
 void FlipScreen() {
   if (!g_platform.initialised) return;
-  if (!g_platform.options.screenshotPath.empty()) KeepPresentedFrame();
-  PresentPicture();
+  if (g_platform.layerTarget) SetBackBufferTarget();
+  const bool drawn = FinishFrameDrawing();
+  if (drawn) {
+    ++g_platform.drawnFrames;
+    if (!g_platform.options.screenshotPath.empty()) KeepPresentedFrame();
+  }
+  // An unchanged frame is already on screen, unless the window lost or resized its picture.
+  if (drawn || g_platform.windowNeedsPresent) PresentPicture();
+  g_platform.windowNeedsPresent = false;
   ++g_platform.presentedFrames;
   // Drawing a frame takes a moment on the virtual clock too, so frame pacing sees time pass.
   if (g_platform.options.headless) AdvanceVirtualClock(1);
   AgeTextCache(g_platform.presentedFrames);
-}
-
-void SetDrawTarget(int target) {
-  // The game only ever draws to the back buffer; other targets are not kept.
-  (void)target;
 }
 
 bool ScreenshotFailed() { return g_platform.screenshotFailed; }

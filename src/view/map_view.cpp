@@ -29,7 +29,7 @@ ScreenPoint BuildingDrawPosition(int anchorX, int anchorY, int imageWidth, int i
   return {held(x), held(y)};
 }
 
-void DrawMap() {
+void DrawMapLiteral() {
   const int w = g_config[kChipWidth];
   const int l = g_config[kChipLength];
   const int chipCount = static_cast<int>(g_chipImages.size());

@@ -14,8 +14,11 @@ struct Cell {
   int y = 0;
 };
 
-// Draws every terrain chip, then every building in the order of g_buildings.
+// Draws every terrain chip, then every building in the order of g_buildings: from pictures kept
+// between frames, redrawn only when the terrain, the buildings or the view changed (map_layers).
 void DrawMap();
+// The same picture drawn call by call: every chip and every building, every frame.
+void DrawMapLiteral();
 
 // The view offset after one frame of edge scrolling: the left and right edges move it by 4,
 // the top by 5, the bottom by 4; then x is held within +-(W * rows) / 2 and y within

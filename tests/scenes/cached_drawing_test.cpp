@@ -1,0 +1,151 @@
+// The map drawn from kept pictures and idle frames left undrawn give the very pixels of drawing
+// everything call by call: each scene is drawn the cached way, then literally, and compared, with
+// the state changed between steps the way play changes it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "economy/building_order.h"
+#include "economy/economy_tick.h"
+#include "platform/random.h"
+#include "scene_run.h"
+#include "scenes/scene_build_building.h"
+#include "scenes/scene_select_building.h"
+#include "state/game_state.h"
+#include "view/map_layers.h"
+#include "view/view_centre.h"
+
+namespace {
+
+class CachedDrawing : public SceneRun {
+ protected:
+  // Buildings of every type in turn on every `step`-th cell in both directions.
+  static void BuildTown(int step) {
+    int type = 0;
+    for (int x = 0; x < 40; x += step)
+      for (int y = 0; y < 40; y += step) {
+        const int t = type++ % static_cast<int>(g_buildingTypes.size());
+        InsertSorted(std::make_shared<Building>(t, x, y, (x + y) % 4, g_buildingTypes[t]->images));
+      }
+  }
+
+  // Draws `scene` the cached way and literally; the two frames must match pixel for pixel.
+  static void ExpectSameAsLiteral(Scene_Base& scene, const std::string& step) {
+    SCOPED_TRACE(step);
+    scene.Draw();
+    const std::vector<int> cached = ReadFrame();
+    SetLiteralDrawing(true);
+    scene.Draw();
+    const std::vector<int> literal = ReadFrame();
+    SetLiteralDrawing(false);
+    ASSERT_EQ(cached.size(), literal.size());
+    ASSERT_FALSE(cached.empty());
+    int differing = 0, first = -1;
+    for (std::size_t i = 0; i < cached.size(); ++i) {
+      if (cached[i] == literal[i]) continue;
+      if (first < 0) first = static_cast<int>(i);
+      ++differing;
+    }
+    EXPECT_EQ(differing, 0) << "first at (" << first % kScreenWidth << ", "
+                            << first / kScreenWidth << ")";
+  }
+
+  static void PointAt(int x, int y) {
+    g_mouseKnown = true;
+    g_mouseX = x;
+    g_mouseY = y;
+  }
+};
+
+struct Step {
+  std::string name;
+  std::function<void()> change;
+};
+
+TEST_F(CachedDrawing, EveryTownSizeAndViewMatchesTheLiteralDrawing) {
+  Start();
+  for (int step : {0, 2, 1}) {  // no buildings, 400 and 1600
+    g_buildings.clear();
+    if (step > 0) BuildTown(step);
+    const std::string town = std::to_string(g_buildings.size()) + " buildings: ";
+    g_scrollX = g_scrollY = 0;
+    PointAt(200, 200);
+    Scene_SelectBuilding home;
+    Scene_BuildBuilding placing(0);
+    const std::vector<Step> steps = {
+        {"home", [] {}},
+        {"scrolled", [] { g_scrollX = -37, g_scrollY = 211; }},
+        {"scrolled to a corner", [] { g_scrollX = 1280, g_scrollY = -640; }},
+        {"turned", [] { TurnMapInPlace(true); }},
+        {"turned back", [] { TurnMapInPlace(false); }},
+        {"pointer elsewhere", [] { PointAt(90, 330); }},
+        {"back at the start", [] { g_scrollX = g_scrollY = 0; }},
+        // Both in the middle of the screen at that view.
+        {"a building placed",
+         [] { InsertSorted(std::make_shared<Building>(0, 6, 12, 1, g_buildingTypes[0]->images)); }},
+        {"a building removed", [] {
+           for (auto it = g_buildings.begin(); it != g_buildings.end(); ++it)
+             if ((*it)->x >= 5 && (*it)->x <= 8 && (*it)->y >= 10 && (*it)->y <= 13) {
+               g_buildings.erase(it);
+               break;
+             }
+         }},
+    };
+    for (const Step& change : steps) {
+      change.change();
+      ExpectSameAsLiteral(home, town + change.name + ", home");
+      ExpectSameAsLiteral(placing, town + change.name + ", placing");
+    }
+  }
+}
+
+TEST_F(CachedDrawing, ATickThatChangesTheTownMatchesTheLiteralDrawing) {
+  Start();
+  BuildTown(2);
+  g_evolvePermitted = true;
+  for (double& stock : g_resourceAmounts) stock = 1e6;
+  SeedRandom(7);
+  Scene_SelectBuilding home;
+  ExpectSameAsLiteral(home, "before");
+  const std::size_t before = g_buildings.size();
+  std::vector<std::shared_ptr<Building>> kept = g_buildings;
+  const TickReport report = EconomyTick();
+  ASSERT_FALSE(report.evolutions.empty()) << "the tick should change the town";
+  EXPECT_EQ(g_buildings.size(), before);
+  ExpectSameAsLiteral(home, "after an evolving tick");
+  // A building's picture changed in place (its images), as a load or a new catalogue could.
+  g_buildings.front()->images.assign(g_buildings.front()->images.size(),
+                                     g_buildingTypes.back()->images[0]);
+  ExpectSameAsLiteral(home, "a record's images changed");
+}
+
+// A frame that changes nothing is not drawn again, yet the picture stays right; one that changes
+// anything is drawn.
+TEST_F(CachedDrawing, AnUnchangedFrameIsNotDrawnAgain) {
+  Start();
+  BuildTown(2);
+  PointAt(200, 200);
+  Scene_SelectBuilding home;
+  home.Draw();
+  home.Draw();
+  const int drawn = DrawnFrameCount();
+  const MapLayerCounts layers = MapLayerRedraws();
+  home.Draw();
+  EXPECT_EQ(DrawnFrameCount(), drawn);
+  EXPECT_EQ(MapLayerRedraws().viewRedraws, layers.viewRedraws);
+  g_scrollX += 4;
+  home.Draw();
+  EXPECT_EQ(DrawnFrameCount(), drawn + 1);
+  EXPECT_EQ(MapLayerRedraws().viewRedraws, layers.viewRedraws + 1);
+  EXPECT_EQ(MapLayerRedraws().terrainRedraws, layers.terrainRedraws);
+  ExpectSameAsLiteral(home, "after the skipped frames");
+  RedrawNextFrame();
+  const int beforeForced = DrawnFrameCount();
+  home.Draw();
+  EXPECT_EQ(DrawnFrameCount(), beforeForced + 1);
+}
+
+}  // namespace
