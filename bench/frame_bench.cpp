@@ -1,65 +1,211 @@
-// One home-screen frame, headless on the shipped content: map, side panel, catalogue, status
-// line and the frame finish. With a town of 400 buildings as well.
+// Frame costs, headless on the shipped content (the software renderer, the slowest a player can
+// meet): the home screen, edge scrolling and the placing screen with 0, 400 and 1600 buildings,
+// each drawn our way (kept map pictures, copied opaque pictures, a frame drawn anew) and the
+// literal way (every chip, every building, every picture blended, every frame); an idle frame
+// (nothing changed); start-up to the first frame. A table of the targets follows the figures.
+// Run: build/bench/frame_bench [--data DIR] [benchmark flags]; tools/benchmarks.sh runs them all.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "state/game_state.h"
+#include "app/scene_init.h"
+#include "bench_content.h"
 #include "economy/building_order.h"
 #include "platform/platform.h"
-#include "app/folders.h"
-#include "app/scene_init.h"
+#include "scenes/scene_build_building.h"
+#include "state/game_state.h"
 
 namespace {
 
-// Starts the game on the shipped content, found the way the game finds it without --data. A
-// benchmark without it would measure nothing, so that ends the run with an error.
-Scene_Base* StartHome() {
-  g_dataDir = DefaultDataDir();
-  std::error_code failed;
-  if (!std::filesystem::is_regular_file(std::filesystem::path(g_dataDir) / "config.txt", failed)) {
-    std::fprintf(stderr, "frame_bench: no shipped content found (no config.txt in %s)\n",
-                 g_dataDir.c_str());
-    std::exit(1);
-  }
+std::string g_content;
+
+enum class Screen { Home, EdgeScrolling, Placing };
+const char* const kScreenNames[] = {"home", "edge-scrolling", "placing"};
+
+// Starts the game with the pointer resting at (x, y) from the first frame.
+Scene_Base* StartGame(int x, int y) {
+  g_dataDir = g_content;
+  g_buildings.clear();
   PlatformOptions options;
   options.headless = true;
+  ScriptEvent pointer;
+  pointer.frame = 1;
+  pointer.x = x;
+  pointer.y = y;
+  options.script = {pointer};
   SetPlatformOptions(options);
   g_white = MakeColor(255, 255, 255);
+  g_red = MakeColor(255, 0, 0);
   Scene_Init init;
   Scene_Base* home = init.Update();
   if (home == nullptr) {
-    std::fprintf(stderr, "frame_bench: the game did not start on %s\n", g_dataDir.c_str());
+    std::fprintf(stderr, "frame_bench: the game did not start on %s\n", g_content.c_str());
     std::exit(1);
   }
   return home;
 }
 
-void RunFrames(benchmark::State& state, Scene_Base* home) {
-  for (auto _ : state) {
-    PumpMessages();
-    benchmark::DoNotOptimize(home->Update());
-  }
-  delete home;
+// Buildings of every type in turn: 400 on every other cell both ways, 1600 on every cell.
+void BuildTown(int count) {
+  const int step = count >= 1600 ? 1 : count >= 400 ? 2 : 0;
+  if (step == 0) return;
+  int next = 0;
+  for (int x = 0; x < 40; x += step)
+    for (int y = 0; y < 40; y += step) {
+      const int type = next++ % static_cast<int>(g_buildingTypes.size());
+      InsertSorted(std::make_shared<Building>(type, x, y, (x + y) % 4, g_buildingTypes[type]->images));
+    }
+}
+
+void EndGame(Scene_Base* scene) {
+  delete scene;
   EndPlatform();
+  SetLiteralDrawing(false);
   g_buildings.clear();
 }
 
-void BM_HomeFrame(benchmark::State& state) {
-  RunFrames(state, StartHome());
+// One frame of `screen` with `buildings` buildings. Every frame is drawn anew (as when anything
+// on screen moves): literally, or our way with the map pictures kept unless the view moved.
+// The economy is paused so that frames differ only by what is measured.
+void BM_Frame(benchmark::State& state, Screen screen, bool literal) {
+  const int buildings = static_cast<int>(state.range(0));
+  const bool scrolling = screen == Screen::EdgeScrolling;
+  Scene_Base* scene = StartGame(scrolling ? 2 : 200, 240);
+  BuildTown(buildings);
+  if (screen == Screen::Placing) {
+    delete scene;
+    scene = new Scene_BuildBuilding(0);
+  }
+  g_economyPaused = true;
+  SetLiteralDrawing(literal);
+  long frame = 0;
+  for (auto _ : state) {
+    // The pointer at the left edge moves the view 4 pixels a frame; it is set back now and then
+    // so that it never rests at the map's limit.
+    if (scrolling) g_scrollX = -640 + 4 * static_cast<int>(frame++ % 320);
+    RedrawNextFrame();
+    PumpMessages();
+    scene = scene->Update();
+  }
+  state.counters["buildings"] = static_cast<double>(g_buildings.size());
+  g_economyPaused = false;
+  EndGame(scene);
 }
-BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMillisecond);
 
-void BM_HomeFrameBusyTown(benchmark::State& state) {
-  Scene_Base* home = StartHome();
-  // Every other cell of the 40 x 40 map in both directions holds the first type.
-  for (int x = 0; x < 40; x += 2)
-    for (int y = 0; y < 40; y += 2)
-      InsertSorted(std::make_shared<Building>(0, x, y, (x + y) % 4, g_buildingTypes[0]->images));
-  RunFrames(state, home);
+// A frame in which nothing changed: no input, no scrolling, no tick, nothing moving.
+void BM_IdleFrame(benchmark::State& state) {
+  Scene_Base* scene = StartGame(200, 240);
+  BuildTown(static_cast<int>(state.range(0)));
+  g_economyPaused = true;
+  for (auto _ : state) {
+    PumpMessages();
+    scene = scene->Update();
+  }
+  g_economyPaused = false;
+  EndGame(scene);
 }
-BENCHMARK(BM_HomeFrameBusyTown)->Unit(benchmark::kMillisecond);
+
+// Start-up as the game does it, to the first frame presented: platform, font, configuration,
+// pictures, catalogues, the first home frame.
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    Scene_Base* home = StartGame(200, 240);
+    PumpMessages();
+    home = home->Update();
+    state.PauseTiming();
+    EndGame(home);
+    state.ResumeTiming();
+  }
+}
+
+void RegisterAll() {
+  for (Screen screen : {Screen::Home, Screen::EdgeScrolling, Screen::Placing}) {
+    for (bool literal : {false, true}) {
+      const std::string name = std::string("frame/") + kScreenNames[static_cast<int>(screen)] +
+                               (literal ? "/literal" : "/ours");
+      benchmark::RegisterBenchmark(name.c_str(), BM_Frame, screen, literal)
+          ->Arg(0)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+    }
+  }
+  benchmark::RegisterBenchmark("frame/idle", BM_IdleFrame)
+      ->Arg(0)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("startup/first-frame", BM_StartUpToFirstFrame)
+      ->Unit(benchmark::kMillisecond)->Iterations(20);
+}
+
+// Keeps every result (the medians when repeated) to print the targets' figures at the end.
+class TargetReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (run.run_type == Run::RT_Iteration || median) {
+        const std::string name = run.benchmark_name();
+        std::string base = name.substr(0, name.find("_median"));
+        if (median || !medians_.count(base)) times_[base] = run.GetAdjustedCPUTime() *
+                                                               ToMicroseconds(run.time_unit);
+        if (median) medians_[base] = true;
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  void PrintTargets() const {
+    std::printf("\nTargets (CPU time; medians when repeated):\n");
+    Ratio("400-building home frame / literal", "frame/home/ours/400", "frame/home/literal/400", 0.2);
+    Ratio("1600-building home frame / empty map", "frame/home/ours/1600", "frame/home/ours/0", 1.25);
+    Ratio("idle frame (400) / literal frame (400)", "frame/idle/400", "frame/home/literal/400", 0.05);
+    Ratio("edge-scrolling frame (1600) / literal", "frame/edge-scrolling/ours/1600",
+          "frame/edge-scrolling/literal/1600", -1);
+    Ratio("placing frame (1600) / literal", "frame/placing/ours/1600",
+          "frame/placing/literal/1600", -1);
+    const auto startup = times_.find("startup/first-frame/iterations:20");
+    if (startup != times_.end())
+      std::printf("  %-42s %9.2f ms   (target <= 100 ms) %s\n", "start-up to the first frame",
+                  startup->second / 1000, startup->second <= 100000 ? "met" : "MISSED");
+  }
+
+ private:
+  static double ToMicroseconds(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond: return 1e-3;
+      case benchmark::kMicrosecond: return 1;
+      case benchmark::kMillisecond: return 1e3;
+      default: return 1e6;
+    }
+  }
+
+  void Ratio(const char* what, const std::string& ours, const std::string& yardstick,
+             double target) const {
+    const auto a = times_.find(ours), b = times_.find(yardstick);
+    if (a == times_.end() || b == times_.end() || b->second <= 0) return;
+    const double ratio = a->second / b->second;
+    if (target > 0)
+      std::printf("  %-42s %6.1f / %6.1f us = %.3f   (target <= %.2f) %s\n", what, a->second,
+                  b->second, ratio, target, ratio <= target ? "met" : "MISSED");
+    else
+      std::printf("  %-42s %6.1f / %6.1f us = %.3f\n", what, a->second, b->second, ratio);
+  }
+
+  std::map<std::string, double> times_;
+  std::map<std::string, bool> medians_;
+};
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  g_content = TakeDataArgument(&argc, argv);
+  RegisterAll();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TargetReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintTargets();
+  benchmark::Shutdown();
+  return 0;
+}

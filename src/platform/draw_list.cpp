@@ -72,12 +72,17 @@ void SubmitDraw(const DrawCall& call) {
 
 void CarryOutPendingDraws() {
   if (g_carriedOut == g_pending.size()) return;
+  // Drawing into a layer goes on afterwards with its clip.
   SDL_Texture* layer = g_platform.layerTarget;
+  SDL_Rect clip{0, 0, 0, 0};
+  const bool clipped = layer && SDL_RenderIsClipEnabled(g_platform.renderer);
+  if (clipped) SDL_RenderGetClipRect(g_platform.renderer, &clip);
   if (layer) SetBackBufferTarget();
   for (std::size_t i = g_carriedOut; i < g_pending.size(); ++i) CarryOut(g_pending[i]);
   g_carriedOut = g_pending.size();
   if (layer) {
     SDL_SetRenderTarget(g_platform.renderer, layer);
+    if (clipped) SDL_RenderSetClipRect(g_platform.renderer, &clip);
     g_platform.layerTarget = layer;
   }
 }
@@ -109,8 +114,10 @@ void ResetDrawList() {
 }
 
 void SetBackBufferTarget() {
+  if (g_platform.layerTarget) SDL_RenderSetClipRect(g_platform.renderer, nullptr);
   g_platform.layerTarget = nullptr;
   SDL_SetRenderTarget(g_platform.renderer, g_platform.picture);
+  SDL_RenderSetClipRect(g_platform.renderer, nullptr);
 }
 
 void SetLiteralDrawing(bool on) {

@@ -245,6 +245,16 @@ void ReleaseLayer(int handle) {
 
 unsigned LayerGeneration() { return g_platform.layerGeneration; }
 
+void SetLayerClip(int x, int y, int width, int height) {
+  if (!g_platform.initialised || !g_platform.layerTarget) return;
+  const SDL_Rect clip{x, y, width, height};
+  SDL_RenderSetClipRect(g_platform.renderer, &clip);
+}
+
+void ResetLayerClip() {
+  if (g_platform.initialised) SDL_RenderSetClipRect(g_platform.renderer, nullptr);
+}
+
 void SetDrawTarget(int target) {
   if (!g_platform.initialised) return;
   if (target == kBackBuffer) {
@@ -255,7 +265,9 @@ void SetDrawTarget(int target) {
   if (!image || !image->layer || image->texture == g_platform.layerTarget) return;
   // Calls kept for the back buffer may copy from this layer: they see it as it is now.
   CarryOutPendingDraws();
+  SDL_RenderSetClipRect(g_platform.renderer, nullptr);
   SDL_SetRenderTarget(g_platform.renderer, image->texture);
+  SDL_RenderSetClipRect(g_platform.renderer, nullptr);
   g_platform.layerTarget = image->texture;
 }
 

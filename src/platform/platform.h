@@ -79,6 +79,10 @@ void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transpa
 int CreateLayer(int width, int height);
 void ClearLayer(int handle);                         // opaque black again
 void ReleaseLayer(int handle);                       // its handle names nothing afterwards
+// While drawing into a layer: only pixels inside the rectangle change, until the target changes
+// or ResetLayerClip. Clearing the clipped part: DrawBox filled with black.
+void SetLayerClip(int x, int y, int width, int height);
+void ResetLayerClip();
 unsigned LayerGeneration();
 // Literal drawing, the yardstick of benchmarks and pixel tests: every call is carried out at
 // once, every image with transparency is blended (even one with no transparent pixel), and every

@@ -9,10 +9,32 @@
 
 namespace {
 
-// A terrain picture larger than this is not kept (a huge chip size): chips are drawn one by one.
-constexpr long long kMostTerrainPixels = 8192LL * 8192LL;
-// Terrain pictures kept: one per quarter turn, should the terrain differ between turns.
-constexpr std::size_t kTerrainPictures = 4;
+// A picture of the whole town larger than this is not kept (huge chips, far-off buildings).
+constexpr long long kMostPicturePixels = 8192LL * 8192LL;
+constexpr long long kMostPictureSide = 16384;
+
+// A rectangle in screen pixels; right and bottom exclusive.
+struct Bounds {
+  long long left = 0, top = 0, right = 0, bottom = 0;
+  bool empty = true;
+
+  void Add(long long x, long long y, long long width, long long height) {
+    if (width <= 0 || height <= 0) return;
+    left = empty ? x : std::min(left, x);
+    top = empty ? y : std::min(top, y);
+    right = empty ? x + width : std::max(right, x + width);
+    bottom = empty ? y + height : std::max(bottom, y + height);
+    empty = false;
+  }
+  bool Meets(long long x, long long y, long long width, long long height) const {
+    return !empty && x < right && y < bottom && x + width > left && y + height > top;
+  }
+  bool Keepable() const {
+    return !empty && right - left <= kMostPictureSide && bottom - top <= kMostPictureSide &&
+           (right - left) * (bottom - top) <= kMostPicturePixels;
+  }
+  bool operator==(const Bounds&) const = default;
+};
 
 struct Geometry {
   int chipWidth = 0;
@@ -21,45 +43,46 @@ struct Geometry {
   bool operator==(const Geometry&) const = default;
 };
 
-// The whole terrain drawn at view offset (-left, -top): its top-left corner is the screen point
-// (g_scrollX + left, g_scrollY + top).
-struct TerrainPicture {
-  int layer = kFailedImage;
-  int left = 0, top = 0;
-  std::vector<std::vector<int>> terrain;
-  Geometry geometry;
-};
-
-// One building as the map draws it.
+// One building or chip as the map draws it, at some view offset.
 struct Stamp {
   int image = 0;
   int x = 0, y = 0;
+  int width = 0, height = 0;
   bool operator==(const Stamp&) const = default;
+};
+
+// The whole town at view offset (-left, -top) of its own bounds.
+struct TownPicture {
+  int layer = kFailedImage;
+  Bounds bounds;                          // at view offset (0, 0)
+  std::vector<std::vector<int>> terrain;  // what it shows
+  Geometry geometry;
+  std::vector<Stamp> buildings;           // at view offset (0, 0)
 };
 
 struct ViewPicture {
   int layer = kFailedImage;
-  unsigned generation = 0;         // the platform's layer generation it was drawn in
-  int scrollX = 0, scrollY = 0;
-  int terrainLayer = kFailedImage;  // the terrain picture copied; none: chips drawn one by one
-  std::vector<std::vector<int>> chipsTerrain;  // the terrain when drawn chip by chip
+  std::vector<std::vector<int>> terrain;
   Geometry geometry;
-  std::vector<Stamp> stamps;
+  int scrollX = 0, scrollY = 0;
+  std::vector<Stamp> buildings;           // at the view offset, those on the screen
+};
+
+struct Size {
+  int width = -1, height = -1;  // -1: not asked yet
 };
 
 struct MapLayers {
   unsigned generation = 0;
-  std::vector<TerrainPicture> terrains;  // most recently used first
+  std::vector<Size> sizes;                // by image handle: a picture's size never changes
+  TownPicture town;
   ViewPicture view;
-  std::vector<Stamp> scratch;            // this frame's stamps, swapped in when they differ
+  std::vector<Stamp> scratch;             // this frame's stamps, swapped in when they differ
+  std::vector<Stamp> chips;               // the terrain's chips, reused between redraws
   MapLayerCounts counts;
 };
 
 MapLayers g_layers;
-
-bool OnScreen(int x, int y, int width, int height) {
-  return x < kScreenWidth && y < kScreenHeight && x + width > 0 && y + height > 0;
-}
 
 Geometry CurrentGeometry() {
   return Geometry{g_config[kChipWidth], g_config[kChipLength], g_chipImages};
@@ -69,82 +92,50 @@ int ChipImage(int chip) {
   return chip >= 0 && chip < static_cast<int>(g_chipImages.size()) ? g_chipImages[chip] : 0;
 }
 
+constexpr int kMostRememberedHandle = 1 << 16;
+
+// GetImageSize, remembered: the town's stamps are taken every frame.
+void SizeOf(int image, int* width, int* height) {
+  if (image <= 0 || image >= kMostRememberedHandle) {
+    GetImageSize(image, width, height);
+    return;
+  }
+  auto& sizes = g_layers.sizes;
+  if (image >= static_cast<int>(sizes.size())) sizes.resize(static_cast<std::size_t>(image) + 1);
+  Size& size = sizes[static_cast<std::size_t>(image)];
+  if (size.width < 0) GetImageSize(image, &size.width, &size.height);
+  *width = size.width;
+  *height = size.height;
+}
+
 // Forgets pictures of an ended platform (their handles name nothing now) or of lost targets.
 void FollowPlatform() {
   if (g_layers.generation == LayerGeneration()) return;
+  g_layers = MapLayers{};
   g_layers.generation = LayerGeneration();
-  g_layers.terrains.clear();
-  g_layers.view = ViewPicture{};
-  g_layers.counts = MapLayerCounts{};
 }
 
-// Draws the chips of the terrain at view offset (scrollX, scrollY); only those that show on the
-// screen when `cull`.
-void DrawChips(int scrollX, int scrollY, bool cull) {
+// The terrain's chips at view offset (0, 0), in drawing order.
+void StampChips(std::vector<Stamp>& stamps) {
+  stamps.clear();
   const int w = g_config[kChipWidth];
   const int l = g_config[kChipLength];
   for (int y = 0; y < static_cast<int>(g_terrain.size()); ++y) {
     const std::vector<int>& row = g_terrain[y];
     for (int x = 0; x < static_cast<int>(row.size()); ++x) {
       const int image = ChipImage(row[x]);
-      if (image <= 0) continue;
-      const ScreenPoint at = ChipPosition(x, y, scrollX, scrollY, w, l);
-      if (cull) {
-        int width = 0, height = 0;
-        GetImageSize(image, &width, &height);
-        if (!OnScreen(at.x, at.y, width, height)) continue;
-      }
-      DrawImage(at.x, at.y, image, true);
-    }
-  }
-}
-
-// The terrain picture for the current terrain and geometry, drawn now if none is kept; null when
-// it would be too large or the platform cannot hold it.
-const TerrainPicture* FindTerrainPicture() {
-  const Geometry geometry = CurrentGeometry();
-  auto& kept = g_layers.terrains;
-  for (std::size_t i = 0; i < kept.size(); ++i) {
-    if (kept[i].terrain == g_terrain && kept[i].geometry == geometry) {
-      std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
-                  kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-      return &kept.front();
-    }
-  }
-  // The bounds of every chip at view offset (0, 0).
-  long long left = 0, top = 0, right = 0, bottom = 0;
-  bool any = false;
-  for (int y = 0; y < static_cast<int>(g_terrain.size()); ++y) {
-    for (int x = 0; x < static_cast<int>(g_terrain[y].size()); ++x) {
       int width = 0, height = 0;
-      GetImageSize(ChipImage(g_terrain[y][x]), &width, &height);
+      SizeOf(image, &width, &height);
       if (width <= 0 || height <= 0) continue;
-      const ScreenPoint at = ChipPosition(x, y, 0, 0, geometry.chipWidth, geometry.chipLength);
-      left = any ? std::min<long long>(left, at.x) : at.x;
-      top = any ? std::min<long long>(top, at.y) : at.y;
-      right = any ? std::max<long long>(right, at.x + width) : at.x + width;
-      bottom = any ? std::max<long long>(bottom, at.y + height) : at.y + height;
-      any = true;
+      const ScreenPoint at = ChipPosition(x, y, 0, 0, w, l);
+      stamps.push_back({image, at.x, at.y, width, height});
     }
   }
-  if (!any || (right - left) * (bottom - top) > kMostTerrainPixels) return nullptr;
-  const int layer = CreateLayer(static_cast<int>(right - left), static_cast<int>(bottom - top));
-  if (layer == kFailedImage) return nullptr;
-  SetDrawTarget(layer);
-  DrawChips(static_cast<int>(-left), static_cast<int>(-top), false);
-  SetDrawTarget(kBackBuffer);
-  ++g_layers.counts.terrainRedraws;
-  if (kept.size() >= kTerrainPictures) {
-    ReleaseLayer(kept.back().layer);
-    kept.pop_back();
-  }
-  kept.insert(kept.begin(), TerrainPicture{layer, static_cast<int>(left), static_cast<int>(top),
-                                           g_terrain, geometry});
-  return &kept.front();
 }
 
-// The buildings as drawn now, those on the screen only, into `stamps`.
-void StampBuildings(std::vector<Stamp>& stamps) {
+// The buildings at view offset (scrollX, scrollY), in drawing order; those that show on the
+// screen only when `cull`.
+void StampBuildings(int scrollX, int scrollY, bool cull, std::vector<Stamp>& stamps) {
   stamps.clear();
   const int w = g_config[kChipWidth];
   const int l = g_config[kChipLength];
@@ -153,60 +144,154 @@ void StampBuildings(std::vector<Stamp>& stamps) {
     if (direction < 0 || direction >= static_cast<int>(building->images.size())) continue;
     const int image = building->images[direction];
     int width = 0, height = 0;
-    GetImageSize(image, &width, &height);
+    SizeOf(image, &width, &height);
+    if (width <= 0 || height <= 0) continue;
     const ScreenPoint at =
-        BuildingDrawPosition(building->x, building->y, width, height, g_scrollX, g_scrollY, w, l);
-    if (width > 0 && height > 0 && OnScreen(at.x, at.y, width, height))
-      stamps.push_back({image, at.x, at.y});
+        BuildingDrawPosition(building->x, building->y, width, height, scrollX, scrollY, w, l);
+    if (cull && (at.x >= kScreenWidth || at.y >= kScreenHeight || at.x + width <= 0 ||
+                 at.y + height <= 0))
+      continue;
+    stamps.push_back({image, at.x, at.y, width, height});
   }
 }
 
-void RedrawView(ViewPicture& view, const TerrainPicture* terrain) {
-  SetDrawTarget(view.layer);
-  ClearLayer(view.layer);
-  if (terrain)
-    DrawImage(g_scrollX + terrain->left, g_scrollY + terrain->top, terrain->layer, false);
-  else
-    DrawChips(g_scrollX, g_scrollY, true);
-  for (const Stamp& stamp : view.stamps) DrawImage(stamp.x, stamp.y, stamp.image, true);
+// Draws the stamps that meet `area`, moved by (dx, dy); all of them when `area` is empty.
+void DrawStamps(const std::vector<Stamp>& stamps, const Bounds& area, int dx, int dy) {
+  for (const Stamp& stamp : stamps)
+    if (area.empty || area.Meets(stamp.x, stamp.y, stamp.width, stamp.height))
+      DrawImage(stamp.x + dx, stamp.y + dy, stamp.image, true);
+}
+
+// Where two drawing orders differ: the stamps between their common beginning and common end,
+// of both. Everything else is drawn alike by both.
+Bounds ChangedArea(const std::vector<Stamp>& before, const std::vector<Stamp>& after) {
+  std::size_t head = 0;
+  while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+  std::size_t tailBefore = before.size(), tailAfter = after.size();
+  while (tailBefore > head && tailAfter > head && before[tailBefore - 1] == after[tailAfter - 1]) {
+    --tailBefore;
+    --tailAfter;
+  }
+  Bounds area;
+  for (std::size_t i = head; i < tailBefore; ++i)
+    area.Add(before[i].x, before[i].y, before[i].width, before[i].height);
+  for (std::size_t i = head; i < tailAfter; ++i)
+    area.Add(after[i].x, after[i].y, after[i].width, after[i].height);
+  return area;
+}
+
+// Draws `area` of the town picture anew (all of it when empty), from black up.
+void RedrawTown(TownPicture& town, const Bounds& area) {
+  const int dx = static_cast<int>(-town.bounds.left), dy = static_cast<int>(-town.bounds.top);
+  SetDrawTarget(town.layer);
+  if (area.empty) {
+    ClearLayer(town.layer);
+    ++g_layers.counts.townRedraws;
+  } else {
+    const int x = static_cast<int>(area.left) + dx, y = static_cast<int>(area.top) + dy;
+    const int width = static_cast<int>(area.right - area.left);
+    const int height = static_cast<int>(area.bottom - area.top);
+    SetLayerClip(x, y, width, height);
+    DrawBox(x, y, x + width - 1, y + height - 1, MakeColor(0, 0, 0), true);
+    ++g_layers.counts.regionRedraws;
+  }
+  DrawStamps(g_layers.chips, area, dx, dy);
+  DrawStamps(town.buildings, area, dx, dy);
+  ResetLayerClip();
   SetDrawTarget(kBackBuffer);
-  ++g_layers.counts.viewRedraws;
+}
+
+// The whole town: false (and nothing drawn) when it would be too large to keep.
+bool DrawFromTownPicture() {
+  TownPicture& town = g_layers.town;
+  std::vector<Stamp>& buildings = g_layers.scratch;
+  StampBuildings(0, 0, false, buildings);
+  const bool sameGround = town.layer != kFailedImage && town.terrain == g_terrain &&
+                          town.geometry.chipWidth == g_config[kChipWidth] &&
+                          town.geometry.chipLength == g_config[kChipLength] &&
+                          town.geometry.chipImages == g_chipImages;
+  if (sameGround && town.buildings == buildings) {
+    DrawImage(g_scrollX + static_cast<int>(town.bounds.left),
+              g_scrollY + static_cast<int>(town.bounds.top), town.layer, false);
+    return true;
+  }
+  if (!sameGround) StampChips(g_layers.chips);
+  Bounds bounds;
+  for (const Stamp& chip : g_layers.chips) bounds.Add(chip.x, chip.y, chip.width, chip.height);
+  for (const Stamp& stamp : buildings) bounds.Add(stamp.x, stamp.y, stamp.width, stamp.height);
+  if (!bounds.Keepable()) {
+    if (town.layer != kFailedImage) ReleaseLayer(town.layer);
+    town = TownPicture{};
+    return false;
+  }
+  Bounds changed;  // empty: all of it
+  if (sameGround && bounds == town.bounds) {
+    changed = ChangedArea(town.buildings, buildings);
+  } else {
+    const int width = static_cast<int>(bounds.right - bounds.left);
+    const int height = static_cast<int>(bounds.bottom - bounds.top);
+    if (town.layer == kFailedImage || town.bounds.right - town.bounds.left != width ||
+        town.bounds.bottom - town.bounds.top != height) {
+      if (town.layer != kFailedImage) ReleaseLayer(town.layer);
+      town.layer = CreateLayer(width, height);
+      if (town.layer == kFailedImage) {
+        town = TownPicture{};
+        return false;
+      }
+    }
+    town.bounds = bounds;
+    town.terrain = g_terrain;
+    town.geometry = CurrentGeometry();
+  }
+  town.buildings.swap(buildings);
+  RedrawTown(town, changed);
+  DrawImage(g_scrollX + static_cast<int>(town.bounds.left),
+            g_scrollY + static_cast<int>(town.bounds.top), town.layer, false);
+  return true;
+}
+
+// The screen-sized picture of the view, drawn again whenever anything in it changed.
+void DrawFromViewPicture() {
+  ViewPicture& view = g_layers.view;
+  if (view.layer == kFailedImage) view.layer = CreateLayer(kScreenWidth, kScreenHeight);
+  if (view.layer == kFailedImage) {
+    DrawMapLiteral();
+    return;
+  }
+  std::vector<Stamp>& buildings = g_layers.scratch;
+  StampBuildings(g_scrollX, g_scrollY, true, buildings);
+  const bool same = view.scrollX == g_scrollX && view.scrollY == g_scrollY &&
+                    view.terrain == g_terrain && view.geometry.chipWidth == g_config[kChipWidth] &&
+                    view.geometry.chipLength == g_config[kChipLength] &&
+                    view.geometry.chipImages == g_chipImages && view.buildings == buildings;
+  if (!same) {
+    view.scrollX = g_scrollX;
+    view.scrollY = g_scrollY;
+    view.terrain = g_terrain;
+    view.geometry = CurrentGeometry();
+    view.buildings.swap(buildings);
+    StampChips(g_layers.chips);
+    Bounds screen;
+    screen.Add(-g_scrollX, -g_scrollY, kScreenWidth, kScreenHeight);  // at view offset (0, 0)
+    SetDrawTarget(view.layer);
+    ClearLayer(view.layer);
+    DrawStamps(g_layers.chips, screen, g_scrollX, g_scrollY);
+    DrawStamps(view.buildings, Bounds{}, 0, 0);
+    SetDrawTarget(kBackBuffer);
+    ++g_layers.counts.viewRedraws;
+  }
+  DrawImage(0, 0, view.layer, false);
 }
 
 }  // namespace
 
 void DrawMapFromLayers() {
-  FollowPlatform();
-  ViewPicture& view = g_layers.view;
-  if (!LiteralDrawing() && view.layer == kFailedImage)
-    view.layer = CreateLayer(kScreenWidth, kScreenHeight);
-  if (LiteralDrawing() || view.layer == kFailedImage) {
+  if (LiteralDrawing()) {
     DrawMapLiteral();
     return;
   }
-  const TerrainPicture* terrain = FindTerrainPicture();
-  StampBuildings(g_layers.scratch);
-  const int terrainLayer = terrain ? terrain->layer : kFailedImage;
-  const bool same = view.generation == g_layers.generation && view.terrainLayer == terrainLayer &&
-                    view.scrollX == g_scrollX && view.scrollY == g_scrollY &&
-                    view.geometry.chipWidth == g_config[kChipWidth] &&
-                    view.geometry.chipLength == g_config[kChipLength] &&
-                    view.geometry.chipImages == g_chipImages &&
-                    (terrain != nullptr || view.chipsTerrain == g_terrain) &&
-                    view.stamps == g_layers.scratch;
-  if (!same) {
-    view.generation = g_layers.generation;
-    view.terrainLayer = terrainLayer;
-    view.scrollX = g_scrollX;
-    view.scrollY = g_scrollY;
-    view.geometry.chipWidth = g_config[kChipWidth];
-    view.geometry.chipLength = g_config[kChipLength];
-    view.geometry.chipImages = g_chipImages;
-    if (terrain == nullptr) view.chipsTerrain = g_terrain;
-    view.stamps.swap(g_layers.scratch);
-    RedrawView(view, terrain);
-  }
-  DrawImage(0, 0, view.layer, false);
+  FollowPlatform();
+  if (!DrawFromTownPicture()) DrawFromViewPicture();
 }
 
 MapLayerCounts MapLayerRedraws() { return g_layers.counts; }

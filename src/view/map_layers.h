@@ -1,18 +1,20 @@
-// The map as pictures kept between frames. The terrain, which only a turn or a load changes, is
-// drawn once into a picture of the whole map; the part in view, with the buildings on it, is
-// drawn into a screen-sized picture that is drawn again only when what it shows changed (the
-// terrain, the buildings and their images, the view offset, the geometry). A frame copies it.
-// The pixels are those of DrawMapLiteral in every case.
+// The map as a picture kept between frames: the whole town (every terrain chip with every
+// building on it) drawn once, then drawn again only where something changed: the part covered
+// by the buildings that came, went or moved in the drawing order; all of it when the terrain or
+// the geometry changed. A frame copies the part in view, so scrolling costs a copy as well.
+// Where a picture of the whole town would be too large (huge chips, a building placed far off
+// the map) a screen-sized picture of the view is kept instead, drawn again whenever anything in
+// the view changes. The pixels are those of DrawMapLiteral in every case.
 #pragma once
 
 // DrawMap's cached form; the literal drawing when the platform draws literally or cannot hold
 // the pictures.
 void DrawMapFromLayers();
 
-// Tests and benchmarks: how many times the screen-sized picture and the terrain picture were
-// drawn since the platform started.
+// Tests and benchmarks: how the pictures were drawn since the platform started.
 struct MapLayerCounts {
-  int viewRedraws = 0;
-  int terrainRedraws = 0;
+  int townRedraws = 0;    // the whole town
+  int regionRedraws = 0;  // a changed part of it
+  int viewRedraws = 0;    // the screen-sized picture, used only where the town picture is not
 };
 MapLayerCounts MapLayerRedraws();

@@ -5,28 +5,9 @@
 #include "state/game_state.h"
 #include "platform/platform.h"
 
-namespace {
-
-// Far beyond any window, yet far from overflowing when a size is added.
-constexpr long long kFarOffScreen = 1 << 24;
-
-}  // namespace
-
 ScreenPoint ChipPosition(int cellX, int cellY, int scrollX, int scrollY, int chipWidth,
                          int chipLength) {
   return {scrollX - (chipWidth * (cellX - cellY)) / 2, scrollY + (chipLength * (cellX + cellY)) / 2};
-}
-
-ScreenPoint BuildingDrawPosition(int anchorX, int anchorY, int imageWidth, int imageHeight,
-                                 int scrollX, int scrollY, int chipWidth, int chipLength) {
-  // A saved anchor may be anywhere in the int range: computed wide, and a place far beyond the
-  // screen is held there instead of wrapping around onto the map.
-  using Wide = long long;
-  const Wide x = Wide{scrollX} + (Wide{chipWidth} * (Wide{anchorY} - anchorX + 1)) / 2 - imageWidth / 2;
-  const Wide y = Wide{scrollY} + (Wide{chipLength} * (Wide{anchorX} + anchorY)) / 2 + chipLength -
-                 imageHeight;
-  auto held = [](Wide v) { return static_cast<int>(std::clamp(v, -kFarOffScreen, kFarOffScreen)); };
-  return {held(x), held(y)};
 }
 
 void DrawMapLiteral() {

@@ -2,6 +2,7 @@
 // the cell under the mouse. Cell (0, 0) is the top corner; growing x runs down to the left,
 // growing y down to the right. W and L are the chip width and top-face height from config.txt.
 #pragma once
+#include <algorithm>
 #include <vector>
 
 struct ScreenPoint {
@@ -40,5 +41,17 @@ ScreenPoint ChipPosition(int cellX, int cellY, int scrollX, int scrollY, int chi
 // Top-left corner of a building image of the given size anchored at (anchorX, anchorY): the
 // middle of its bottom edge sits on the bottom corner of the anchor cell's top face. Any int
 // anchor works: a place beyond +-2^24 is held at that distance, far off the screen.
-ScreenPoint BuildingDrawPosition(int anchorX, int anchorY, int imageWidth, int imageHeight,
-                                 int scrollX, int scrollY, int chipWidth, int chipLength);
+// Inline: the map takes every building's place every frame.
+inline ScreenPoint BuildingDrawPosition(int anchorX, int anchorY, int imageWidth, int imageHeight,
+                                        int scrollX, int scrollY, int chipWidth, int chipLength) {
+  // A saved anchor may be anywhere in the int range: computed wide, and a place far beyond the
+  // screen is held there instead of wrapping around onto the map.
+  using Wide = long long;
+  static constexpr Wide kFarOffScreen = 1 << 24;  // far beyond any window, far from overflowing
+  const Wide x =
+      Wide{scrollX} + (Wide{chipWidth} * (Wide{anchorY} - anchorX + 1)) / 2 - imageWidth / 2;
+  const Wide y = Wide{scrollY} + (Wide{chipLength} * (Wide{anchorX} + anchorY)) / 2 + chipLength -
+                 imageHeight;
+  auto held = [](Wide v) { return static_cast<int>(std::clamp(v, -kFarOffScreen, kFarOffScreen)); };
+  return {held(x), held(y)};
+}

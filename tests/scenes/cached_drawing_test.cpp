@@ -93,6 +93,17 @@ TEST_F(CachedDrawing, EveryTownSizeAndViewMatchesTheLiteralDrawing) {
                break;
              }
          }},
+        // Too far for a picture of the whole town: the view's own picture takes over.
+        {"a building far off the map",
+         [] { InsertSorted(std::make_shared<Building>(0, 3000, -2000, 0, g_buildingTypes[0]->images)); }},
+        {"a building placed beside it",
+         [] { InsertSorted(std::make_shared<Building>(0, 7, 12, 0, g_buildingTypes[0]->images)); }},
+        {"the far building gone", [] {
+           std::erase_if(g_buildings, [](const auto& b) { return b->x == 3000; });
+         }},
+        // Too large for a terrain picture: chips are drawn one by one.
+        {"huge chips", [] { g_config[kChipWidth] = 3000; }},
+        {"chips as shipped", [] { g_config[kChipWidth] = 64; }},
     };
     for (const Step& change : steps) {
       change.change();
@@ -100,6 +111,7 @@ TEST_F(CachedDrawing, EveryTownSizeAndViewMatchesTheLiteralDrawing) {
       ExpectSameAsLiteral(placing, town + change.name + ", placing");
     }
   }
+  EXPECT_GT(MapLayerRedraws().viewRedraws, 0) << "the view's own picture was tried";
 }
 
 TEST_F(CachedDrawing, ATickThatChangesTheTownMatchesTheLiteralDrawing) {
@@ -135,12 +147,17 @@ TEST_F(CachedDrawing, AnUnchangedFrameIsNotDrawnAgain) {
   const MapLayerCounts layers = MapLayerRedraws();
   home.Draw();
   EXPECT_EQ(DrawnFrameCount(), drawn);
-  EXPECT_EQ(MapLayerRedraws().viewRedraws, layers.viewRedraws);
+  EXPECT_EQ(MapLayerRedraws().townRedraws, layers.townRedraws);
+  // Scrolling draws the frame anew from the same town picture.
   g_scrollX += 4;
   home.Draw();
   EXPECT_EQ(DrawnFrameCount(), drawn + 1);
-  EXPECT_EQ(MapLayerRedraws().viewRedraws, layers.viewRedraws + 1);
-  EXPECT_EQ(MapLayerRedraws().terrainRedraws, layers.terrainRedraws);
+  EXPECT_EQ(MapLayerRedraws().townRedraws, layers.townRedraws);
+  // A new building draws only its part of the town picture again.
+  InsertSorted(std::make_shared<Building>(0, 6, 12, 1, g_buildingTypes[0]->images));
+  home.Draw();
+  EXPECT_EQ(MapLayerRedraws().townRedraws, layers.townRedraws);
+  EXPECT_EQ(MapLayerRedraws().regionRedraws, layers.regionRedraws + 1);
   ExpectSameAsLiteral(home, "after the skipped frames");
   RedrawNextFrame();
   const int beforeForced = DrawnFrameCount();
