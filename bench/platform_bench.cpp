@@ -1,13 +1,19 @@
-// Headless drawing costs: cached and fresh text, many blended images, and a whole frame.
+// Headless drawing costs: cached and fresh text, pictures with transparency (blended), the side
+// panel's picture without any (copied; and blended, as the literal drawing does), and a whole
+// frame. Pictures come from the shipped content.
+// Run: build/bench/platform_bench [--data DIR] [benchmark flags]
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench_content.h"
 #include "platform/platform.h"
 
 namespace {
+
+std::string g_content;
 
 // Starts the platform headless for one benchmark and stops it at the end.
 struct HeadlessRun {
@@ -21,15 +27,15 @@ struct HeadlessRun {
   bool ok;
 };
 
-// A 64 x 32 half-transparent image, written with the platform's own screenshot (then cut).
-int MakeTestImage() {
-  DrawBox(0, 0, 63, 31, MakeColor(200, 120, 40), true);
-  std::string path = (std::filesystem::temp_directory_path() / "mirutana-bench.png").string();
-  SaveScreenshot(path);
-  int tile = -1;
-  LoadImageTiles(path, 1, 1, 1, 64, 32, &tile);
-  ClearScreen();
-  return tile;
+// A building picture of the shipped content: most of its pixels around the building are
+// transparent.
+int TransparentImage() {
+  return LoadImage((std::filesystem::path(g_content) / "img" / "hatake.png").string());
+}
+
+// The side panel's picture: its file has no alpha channel, nothing in it is transparent.
+int OpaqueImage() {
+  return LoadImage((std::filesystem::path(g_content) / "img" / "side.png").string());
 }
 
 void BM_CachedText(benchmark::State& state) {
@@ -37,7 +43,10 @@ void BM_CachedText(benchmark::State& state) {
   if (!run.ok) return state.SkipWithError("no platform");
   SetFontType(1);
   int white = MakeColor(255, 255, 255);
-  for (auto _ : state) DrawText(10, 10, "コンフィグファイルの読み込みに失敗しました", white);
+  for (auto _ : state) {
+    DrawText(10, 10, "コンフィグファイルの読み込みに失敗しました", white);
+    CarryOutDrawing();
+  }
 }
 BENCHMARK(BM_CachedText);
 
@@ -46,7 +55,10 @@ void BM_CachedFormattedNumber(benchmark::State& state) {
   if (!run.ok) return state.SkipWithError("no platform");
   SetFontType(1);
   int white = MakeColor(255, 255, 255);
-  for (auto _ : state) DrawFormattedText(16, 0, white, "%d", 15000);
+  for (auto _ : state) {
+    DrawFormattedText(16, 0, white, "%d", 15000);
+    CarryOutDrawing();
+  }
 }
 BENCHMARK(BM_CachedFormattedNumber);
 
@@ -56,29 +68,62 @@ void BM_FreshTextEveryCall(benchmark::State& state) {
   SetFontType(1);
   int white = MakeColor(255, 255, 255);
   int n = 0;
-  for (auto _ : state) DrawFormattedText(16, 0, white, "%d", ++n);
+  for (auto _ : state) {
+    DrawFormattedText(16, 0, white, "%d", ++n);
+    CarryOutDrawing();
+  }
 }
 BENCHMARK(BM_FreshTextEveryCall);
 
 void BM_BlendedImages(benchmark::State& state) {
   HeadlessRun run;
   if (!run.ok) return state.SkipWithError("no platform");
-  int image = MakeTestImage();
+  const int image = TransparentImage();
+  if (image <= 0) return state.SkipWithError("no picture");
   for (auto _ : state) {
     for (int i = 0; i < state.range(0); ++i) DrawImage((i * 37) % 600, (i * 17) % 450, image, true);
+    CarryOutDrawing();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_BlendedImages)->Arg(1600);
+BENCHMARK(BM_BlendedImages)->Arg(100);
 
-void BM_ClearAndPresent(benchmark::State& state) {
+// The side panel drawn as every frame draws it; literally it is blended pixel by pixel.
+void BM_OpaqueImage(benchmark::State& state, bool literal) {
+  HeadlessRun run;
+  if (!run.ok) return state.SkipWithError("no platform");
+  const int image = OpaqueImage();
+  if (image <= 0) return state.SkipWithError("no picture");
+  SetLiteralDrawing(literal);
+  for (auto _ : state) {
+    DrawImage(440, 0, image, true);
+    CarryOutDrawing();
+  }
+  SetLiteralDrawing(false);
+}
+BENCHMARK_CAPTURE(BM_OpaqueImage, copied, false);
+BENCHMARK_CAPTURE(BM_OpaqueImage, blended_literal, true);
+
+// A frame that only clears: drawn anew, and left alone as unchanged.
+void BM_ClearAndPresent(benchmark::State& state, bool unchanged) {
   HeadlessRun run;
   if (!run.ok) return state.SkipWithError("no platform");
   for (auto _ : state) {
+    if (!unchanged) RedrawNextFrame();
     ClearScreen();
     FlipScreen();
   }
 }
-BENCHMARK(BM_ClearAndPresent);
+BENCHMARK_CAPTURE(BM_ClearAndPresent, drawn, false);
+BENCHMARK_CAPTURE(BM_ClearAndPresent, unchanged, true);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  g_content = TakeDataArgument(&argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

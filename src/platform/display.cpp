@@ -80,6 +80,10 @@ bool OpenWindow() {
   }
   const int smallest = g_platform.options.scale > 0 ? g_platform.options.scale : 1;
   SDL_SetWindowMinimumSize(g_platform.window, kScreenWidth * smallest, kScreenHeight * smallest);
+  // The software renderer shows its frames through the system's own window surface rather than
+  // through an OpenGL texture, which costs more than the drawing on a software OpenGL. The
+  // environment variable SDL_FRAMEBUFFER_ACCELERATION still overrides this.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, 0);
   if (!g_platform.renderer)
     g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, SDL_RENDERER_SOFTWARE);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Drawing that never flips (a tool, a benchmark) must not pile up calls without end.
+constexpr std::size_t kMostPendingCalls = 1 << 16;
+
 std::vector<DrawCall> g_pending;       // this frame's calls
 std::vector<DrawCall> g_shown;         // the calls of the picture the back buffer holds
 std::size_t g_carriedOut = 0;          // pending calls already carried out (read-back, layers)
@@ -62,6 +65,12 @@ bool DrawCall::operator==(const DrawCall& other) const {
 
 void SubmitDraw(const DrawCall& call) {
   if (Deferring()) {
+    if (g_pending.size() >= kMostPendingCalls) {
+      CarryOutPendingDraws();
+      g_pending.clear();
+      g_carriedOut = 0;
+      g_forceRedraw = true;  // what the back buffer holds is no longer one list's picture
+    }
     g_pending.push_back(call);
     return;
   }
@@ -85,6 +94,10 @@ void CarryOutPendingDraws() {
     if (clipped) SDL_RenderSetClipRect(g_platform.renderer, &clip);
     g_platform.layerTarget = layer;
   }
+}
+
+void CarryOutDrawing() {
+  if (g_platform.initialised) CarryOutPendingDraws();
 }
 
 bool FinishFrameDrawing() {

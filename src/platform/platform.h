@@ -50,6 +50,7 @@ bool HasWindow();                                    // a window is open (not he
 // window, unless the window needs it), so an idle game costs next to nothing. Reading pixels
 // carries out what is pending first.
 void SetDrawTarget(int target);                      // kBackBuffer or a layer's handle
+void CarryOutDrawing();                              // now, for callers that draw without flipping
 void SetFontType(int type);                          // 1 = outlined text, -1 = plain
 int MakeColor(int red, int green, int blue);         // usable before InitPlatform
 void ClearScreen();
