@@ -1,5 +1,5 @@
-// Timing of the economy: one tick over a full town, and one quarter turn of a map packed with
-// buildings. Run: build/economy_bench
+// Timing of the economy: one tick over a full town, ticks in which every building of a packed map
+// evolves or decays, and one quarter turn of a map packed with buildings. Run: build/economy_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -88,6 +88,53 @@ void BM_EconomyTickSteadyTown(benchmark::State& state) {
   g_buildings.clear();
 }
 BENCHMARK(BM_EconomyTickSteadyTown);
+
+// One tick per iteration over a 40 x 40 map with a 1 x 1 building of type 0 on every cell. Every
+// draw is rigged to 0, so each building that may decay does, and each building that may evolve
+// does: a real draw hits only below kDecayBelow (5 in 101) or kEvolveBelow (10 in 101), and the
+// point is the worst case for the list. The records are made afresh before each tick, so the
+// tick also pays for freeing the records it drops, as in the game.
+void TickPackedMapWithRiggedDraws(benchmark::State& state, const std::vector<double>& stocks) {
+  g_terrain.assign(40, std::vector<int>(40, 1));
+  g_evolvePermitted = true;
+  SetRandomOverride([](int) { return 0; });
+  TickReport report;
+  for (auto _ : state) {
+    state.PauseTiming();
+    g_buildings.clear();
+    for (int x = 0; x < 40; ++x) {
+      for (int y = 0; y < 40; ++y) {
+        g_buildings.push_back(std::make_shared<Building>(0, x, y, 0, g_buildingTypes[0]->images));
+      }
+    }
+    g_resourceAmounts = stocks;
+    state.ResumeTiming();
+    report = EconomyTick();
+    benchmark::DoNotOptimize(g_buildings.data());
+  }
+  SetRandomOverride(nullptr);
+  state.counters["buildings"] = 1600;
+  state.counters["evolved"] = static_cast<double>(report.evolutions.size());
+  state.counters["decayed"] = static_cast<double>(report.decays.size());
+  g_buildings.clear();
+}
+
+// Every tent becomes a house, whose wood is always in stock; a house evolves no further.
+void BM_EconomyTickAllEvolve1600(benchmark::State& state) {
+  g_buildingTypes = {
+      MakeType(1, 5, {}, {{2, 0.5}}, {}, 1),            // 0 tent
+      MakeType(1, 20, {{1, 1}}, {{2, -0.2}}, {2}, -1),  // 1 house
+  };
+  TickPackedMapWithRiggedDraws(state, {0.0, 1e6, 100.0});  // tools, wood, food
+}
+BENCHMARK(BM_EconomyTickAllEvolve1600);
+
+// Every hut eats the food it needs, the stock ends short, and every hut goes.
+void BM_EconomyTickAllDecay1600(benchmark::State& state) {
+  g_buildingTypes = {MakeType(1, 5, {}, {{2, -0.5}}, {2}, -1)};  // 0 hut
+  TickPackedMapWithRiggedDraws(state, {0.0, 0.0, 10.0});
+}
+BENCHMARK(BM_EconomyTickAllDecay1600);
 
 void BM_RotateMap1600(benchmark::State& state) {
   g_terrain.assign(40, std::vector<int>(40, 1));

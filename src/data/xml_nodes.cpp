@@ -1,7 +1,14 @@
 #include "data/xml_nodes.h"
 
+#include <iterator>
+
 void XMLNodes::AppendChildren(std::vector<std::shared_ptr<XMLNodes>> list) {
-  children.insert(children.end(), list.begin(), list.end());
+  if (children.empty()) {
+    children = std::move(list);
+  } else {
+    children.insert(children.end(), std::make_move_iterator(list.begin()),
+                    std::make_move_iterator(list.end()));
+  }
 }
 
 std::shared_ptr<XMLNodes> MakeXMLElement(const std::string& name) {

@@ -7,9 +7,11 @@
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <unordered_set>
 
 #include "data/xml_file.h"
 #include "i18n/format.h"
@@ -23,6 +25,8 @@ constexpr std::size_t kMaxFileBytes = 64u << 20;
 // that amplify, this bounds what a copy could still produce.
 constexpr std::size_t kMaxCopiedNodes = 1u << 20;
 constexpr std::size_t kMaxCopiedTextBytes = 64u << 20;
+// Longer texts are not names, and seldom come twice.
+constexpr std::size_t kMaxRememberedBytes = 64;
 
 // libxml2 decodes "SHIFT_JIS" with a JIS-only table; the game's files are Windows CP932.
 void RegisterShiftJisAliases() {
@@ -45,6 +49,11 @@ struct ReadState {
   std::size_t nodes = 0;
   std::size_t textBytes = 0;
   std::string error;
+  // Each element's children are gathered on top of this one list and taken off when done,
+  // so that a file of many small elements does not allocate a list for each.
+  std::vector<Pending> pending;
+  // Names beyond ASCII already found to fit CP932: a save names the same few types many times.
+  std::unordered_set<std::string> fitting;
 };
 
 bool IsBlank(const std::string& text) {
@@ -105,16 +114,29 @@ bool Gather(xmlNode* first, std::vector<Pending>& out, ReadState& state) {
   return true;
 }
 
+// Most names and texts of a file are ASCII, which CP932 holds as it is: only the others are
+// converted to find out, each once.
+bool FitsCp932(const std::string& utf8, ReadState& state) {
+  const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii || state.fitting.count(utf8) > 0) return true;
+  if (!Utf8ToCp932(utf8)) return false;
+  if (utf8.size() <= kMaxRememberedBytes) state.fitting.insert(utf8);
+  return true;
+}
+
+bool IsText(const Pending& item) { return item.name == "#text" && !item.element; }
+
 bool CopyChildren(xmlNode* parent, XMLNodes& into, ReadState& state);
 
-std::shared_ptr<XMLNodes> Convert(const Pending& item, ReadState& state) {
-  const bool nameFits = Utf8ToCp932(item.name).has_value();
-  if (!nameFits || !Utf8ToCp932(item.text)) {
+std::shared_ptr<XMLNodes> Convert(Pending&& item, ReadState& state) {
+  const bool nameFits = FitsCp932(item.name, state);
+  if (!nameFits || !FitsCp932(item.text, state)) {
     state.error = nameFits ? Format(_("%s ノードに Shift-JIS (CP932) で表せない文字があります"), item.name.c_str())
                            : Format(_("名前 %s に Shift-JIS (CP932) で表せない文字があります"), item.name.c_str());
     return nullptr;
   }
-  auto node = std::make_shared<XMLNodes>(item.name, item.text);
+  auto node = std::make_shared<XMLNodes>(std::move(item.name), std::move(item.text));
   if (item.element && !CopyChildren(item.element, *node, state)) return nullptr;
   return node;
 }
@@ -122,23 +144,30 @@ std::shared_ptr<XMLNodes> Convert(const Pending& item, ReadState& state) {
 // Text produced by an entity reference joins the text around it, as if written in place;
 // whitespace-only text between elements is dropped.
 bool CopyChildren(xmlNode* parent, XMLNodes& into, ReadState& state) {
-  std::vector<Pending> gathered;
-  if (!Gather(parent->children, gathered, state)) return false;
-  std::vector<Pending> merged;
-  for (auto& item : gathered) {
-    if (item.name == "#text" && !item.element && !merged.empty() &&
-        merged.back().name == "#text" && !merged.back().element)
-      merged.back().text += item.text;
-    else
-      merged.push_back(std::move(item));
+  std::vector<Pending>& items = state.pending;
+  const std::size_t first = items.size();
+  if (!Gather(parent->children, items, state)) return false;
+  std::size_t end = first;
+  for (std::size_t i = first; i < items.size(); ++i) {
+    if (end > first && IsText(items[i]) && IsText(items[end - 1])) {
+      items[end - 1].text += items[i].text;
+    } else {
+      if (end != i) items[end] = std::move(items[i]);
+      ++end;
+    }
   }
+  items.resize(end);
   std::vector<std::shared_ptr<XMLNodes>> children;
-  for (const auto& item : merged) {
-    if (item.name == "#text" && !item.element && IsBlank(item.text)) continue;
-    auto node = Convert(item, state);
+  children.reserve(end - first);
+  for (std::size_t i = first; i < end; ++i) {
+    if (IsText(items[i]) && IsBlank(items[i].text)) continue;
+    // Taken out first: converting it gathers its own children onto the list.
+    Pending item = std::move(items[i]);
+    auto node = Convert(std::move(item), state);
     if (!node) return false;
     children.push_back(std::move(node));
   }
+  items.resize(first);
   into.AppendChildren(std::move(children));
   return true;
 }
@@ -209,13 +238,15 @@ std::shared_ptr<XMLNodes> ParseXMLText(const std::string& bytes, std::string* er
     return nullptr;
   }
   // No XML_PARSE_NOENT, DTDLOAD or HUGE: external entities stay unresolved and libxml2's
-  // entity amplification limits apply.
+  // entity amplification limits apply. COMPACT keeps short texts inside their nodes, which
+  // saves an allocation each; the document is only read.
   xmlGenericErrorFunc savedHandler = xmlGenericError;
   void* savedContext = xmlGenericErrorContext;
   xmlSetGenericErrorFunc(nullptr, Silent);
   xmlDoc* doc = xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()),
                                   nullptr, nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
+                                      XML_PARSE_COMPACT);
   xmlSetGenericErrorFunc(savedContext, savedHandler);
   if (!doc) {
     why = LastErrorText(context);

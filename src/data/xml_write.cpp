@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <string_view>
+#include <unordered_map>
 
 #include "data/xml_file.h"
 #include "platform/cp932.h"
@@ -50,15 +52,21 @@ bool WritableName(const std::string& utf8) {
 }
 
 void AppendEscaped(const std::string& utf8, std::string& out) {
-  for (char c : utf8) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\r': out += "&#13;"; break;  // a raw CR would read back as a line feed
-      default: out += c;
+  std::size_t plain = 0;  // start of the run not yet appended
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const char* escape = nullptr;
+    switch (utf8[i]) {
+      case '&': escape = "&amp;"; break;
+      case '<': escape = "&lt;"; break;
+      case '>': escape = "&gt;"; break;
+      case '\r': escape = "&#13;"; break;  // a raw CR would read back as a line feed
+      default: continue;
     }
+    out.append(utf8, plain, i - plain);
+    out += escape;
+    plain = i + 1;
   }
+  out.append(utf8, plain, std::string::npos);
 }
 
 // A node whose first child has text is written with that text as its whole content; otherwise
@@ -109,6 +117,36 @@ mode_t FileMode(const std::string& path) {
   return 0666 & ~mask;
 }
 
+// CP932 holds ASCII as it is, so only the runs of other characters go through the converter,
+// which is slow over a whole document, and each different run only once (a save repeats a few
+// type names). CP932 has no shift states: a run encodes alone as it would in place.
+std::optional<std::string> DocumentToCp932(const std::string& utf8) {
+  const std::string_view text(utf8);
+  std::unordered_map<std::string_view, std::string> encoded;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const bool ascii = static_cast<unsigned char>(text[start]) < 0x80;
+    std::size_t end = start + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) < 0x80) == ascii) ++end;
+    const std::string_view run = text.substr(start, end - start);
+    if (ascii) {
+      out += run;
+    } else {
+      auto known = encoded.find(run);
+      if (known == encoded.end()) {
+        std::optional<std::string> bytes = Utf8ToCp932(run);
+        if (!bytes) return std::nullopt;
+        known = encoded.emplace(run, std::move(*bytes)).first;
+      }
+      out += known->second;
+    }
+    start = end;
+  }
+  return out;
+}
+
 }  // namespace
 
 bool ReplaceFileBytes(const std::string& path, const std::string& bytes) {
@@ -138,7 +176,7 @@ std::optional<std::string> XMLFileBytes(const XMLNodes& root) {
   std::string document = "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\n";
   if (!AppendElement(root, document)) return std::nullopt;
   document += '\n';
-  return Utf8ToCp932(document);
+  return DocumentToCp932(document);
 }
 
 bool SaveXMLFile(std::shared_ptr<XMLNodes> root, const std::string& path) {

@@ -10,6 +10,13 @@ bool ComesBefore(const Building& a, const Building& b) {
   return a.x < b.x || (a.x == b.x && a.y < b.y);
 }
 
+bool InBuildingOrder(const std::vector<std::shared_ptr<Building>>& buildings) {
+  return std::is_sorted(buildings.begin(), buildings.end(),
+                        [](const std::shared_ptr<Building>& a, const std::shared_ptr<Building>& b) {
+                          return ComesBefore(*a, *b);
+                        });
+}
+
 void InsertSorted(std::shared_ptr<Building> building) {
   // A linear scan, not a binary search: a loaded game keeps its file's order until the next turn,
   // and the rule "before the first one that comes after it" must hold on that list too.

@@ -2,12 +2,16 @@
 // the footprint geometry the screens share, and the quarter turn of the whole map.
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "state/building.h"
 #include "data/building_type.h"
 
 // True when a is painted before b: smaller anchor x, or equal x and smaller y.
 bool ComesBefore(const Building& a, const Building& b);
+
+// True when every building of `buildings` comes after or shares the anchor of the one before.
+bool InBuildingOrder(const std::vector<std::shared_ptr<Building>>& buildings);
 
 // Inserts into g_buildings before the first building that comes after the new one, counted from
 // the front; appends when there is none.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "state/game_state.h"
 #include "economy/building_order.h"
@@ -50,17 +51,19 @@ int DecayDraw(const BuildingType& type) {
 }
 
 void ApplyDecay(TickReport& report) {
-  std::size_t index = 0;
-  while (index < g_buildings.size()) {
+  // One pass: each building that stays moves down over the gaps the decayed ones left.
+  std::size_t kept = 0;
+  for (std::size_t index = 0; index < g_buildings.size(); ++index) {
     const BuildingType* type = FindBuildingType(g_buildings[index]->type);
     const int good = type ? DecayDraw(*type) : -1;
     if (good >= 0) {
       report.decays.push_back({g_buildings[index]->type, good});
-      g_buildings.erase(g_buildings.begin() + static_cast<std::ptrdiff_t>(index));
     } else {
-      ++index;
+      if (kept != index) g_buildings[kept] = std::move(g_buildings[index]);
+      ++kept;
     }
   }
+  g_buildings.resize(kept);
 }
 
 // The consumption of the building's own type is covered, and the successor's cost is in stock.
@@ -75,19 +78,33 @@ bool CanEvolve(const BuildingType& type, const BuildingType& successor) {
   return true;
 }
 
-// Replaces the record with one of the successor type at the same anchor and facing. The
-// successor's footprint is not tested: it grows towards smaller coordinates from the anchor.
-void Evolve(const std::shared_ptr<Building>& old, int successorIndex,
-            const BuildingType& successor) {
+// Takes the successor's cost from the stocks and raises the stage to the successor's.
+void PayForEvolution(const BuildingType& successor) {
   if (successor.stage > g_stage) g_stage = successor.stage;
-  InsertSorted(std::make_shared<Building>(successorIndex, old->x, old->y, old->direction,
-                                          successor.images));
   for (const ResourceRequirement& cost : successor.resources) {
     if (HasStock(cost.resource))
       g_resourceAmounts[cost.resource] = Bounded(g_resourceAmounts[cost.resource] - cost.amount);
   }
-  // Removed by identity: in a list that is not in building order (a loaded game before its first
-  // turn) the new record may have gone in front of the old one.
+}
+
+// A new record, not the old one changed: whoever holds the old one can tell it has gone. When
+// nothing but the list holds the old record, which then goes at once, its image list lends the
+// new one its buffer: that halves the allocations of a tick in which much evolves.
+// The successor's footprint is not tested: it grows towards smaller coordinates.
+std::shared_ptr<Building> SuccessorRecord(const std::shared_ptr<Building>& old, int successorIndex,
+                                          const BuildingType& successor) {
+  std::vector<int> images;
+  if (old.use_count() == 1) images = std::move(old->images);
+  images.assign(successor.images.begin(), successor.images.end());
+  return std::make_shared<Building>(successorIndex, old->x, old->y, old->direction,
+                                    std::move(images));
+}
+
+// A list out of building order (only ever made by hand) gets the successor where InsertSorted
+// puts it, and loses the old record by identity: the new one may have gone in front of it.
+void ReplaceOutOfOrder(std::size_t index, std::shared_ptr<Building> evolved) {
+  const std::shared_ptr<Building> old = g_buildings[index];
+  InsertSorted(std::move(evolved));
   for (auto it = g_buildings.begin(); it != g_buildings.end(); ++it) {
     if (*it == old) {
       g_buildings.erase(it);
@@ -97,17 +114,27 @@ void Evolve(const std::shared_ptr<Building>& old, int successorIndex,
 }
 
 void ApplyEvolution(TickReport& report) {
+  // The successor keeps the anchor, so in building order it takes the old record's place. Among
+  // buildings sharing an anchor (only in a hand-made save) it stays in front of the others,
+  // where InsertSorted would put it behind them.
+  const bool inOrder = InBuildingOrder(g_buildings);
   std::size_t index = 0;
   while (index < g_buildings.size()) {
-    const std::shared_ptr<Building> building = g_buildings[index];
-    const BuildingType* type = FindBuildingType(building->type);
+    const Building& building = *g_buildings[index];
+    const BuildingType* type = FindBuildingType(building.type);
     const BuildingType* successor = type ? FindBuildingType(type->evolve) : nullptr;
     if (!successor || !CanEvolve(*type, *successor) || GetRandom(100) >= kEvolveBelow) {
       ++index;
       continue;
     }
-    report.evolutions.push_back({building->type, type->evolve});
-    Evolve(building, type->evolve, *successor);
+    report.evolutions.push_back({building.type, type->evolve});
+    PayForEvolution(*successor);
+    auto evolved = SuccessorRecord(g_buildings[index], type->evolve, *successor);
+    if (inOrder) {
+      g_buildings[index] = std::move(evolved);
+    } else {
+      ReplaceOutOfOrder(index, std::move(evolved));
+    }
     // Stay at this index: in building order it now holds the new record, which may evolve again.
   }
 }

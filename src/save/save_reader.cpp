@@ -7,23 +7,33 @@
 
 namespace {
 
+// Where a value stands in the file; put into words only when reading it fails.
+struct Where {
+  const char* list = nullptr;  // nullptr for a value directly under the document element
+  std::size_t index = 0;
+
+  std::string Text() const {
+    return list ? Format(_("<%s> の %zu 番目: "), list, index + 1) : std::string();
+  }
+};
+
 // Reading stops at the first value that cannot be read; `error` then says where.
 struct Reader {
   std::string error;
 
-  bool Fail(const std::string& where, const std::string& what) {
-    error = where + what;
+  bool Fail(const Where& where, const std::string& what) {
+    error = where.Text() + what;
     return false;
   }
 
-  bool Value(const std::string& where, const XMLNodes& element, std::string* value) {
+  bool Value(const Where& where, const XMLNodes& element, std::string* value) {
     if (!HasElementValue(element))
       return Fail(where, Format(_("<%s> に値がありません"), element.Name().c_str()));
     *value = ElementValue(element);
     return true;
   }
 
-  bool Int(const std::string& where, const XMLNodes& element, int* out) {
+  bool Int(const Where& where, const XMLNodes& element, int* out) {
     std::string text;
     if (!Value(where, element, &text)) return false;
     if (!ReadSaveInt(text, out))
@@ -32,7 +42,7 @@ struct Reader {
     return true;
   }
 
-  bool Double(const std::string& where, const XMLNodes& element, double* out) {
+  bool Double(const Where& where, const XMLNodes& element, double* out) {
     std::string text;
     if (!Value(where, element, &text)) return false;
     if (!ReadSaveDouble(text, out))
@@ -42,7 +52,7 @@ struct Reader {
 
   // Every definition is compared and the last match wins; no match keeps *index.
   template <typename Types>
-  bool MatchName(const std::string& where, const XMLNodes& element, const Types& types, int* index) {
+  bool MatchName(const Where& where, const XMLNodes& element, const Types& types, int* index) {
     std::string name;
     if (!Value(where, element, &name)) return false;
     for (std::size_t i = 0; i < types.size(); ++i)
@@ -50,10 +60,6 @@ struct Reader {
     return true;
   }
 };
-
-std::string Place(const char* list, std::size_t index) {
-  return Format(_("<%s> の %zu 番目: "), list, index + 1);
-}
 
 }  // namespace
 
@@ -68,15 +74,15 @@ bool ReadSaveTree(const XMLNodes& root,
   for (const auto& child : root.Children()) {
     const std::string& name = child->Name();
     if (name == "money") {
-      ok = reader.Int("", *child, &data.money);
+      ok = reader.Int(Where{}, *child, &data.money);
     } else if (name == "stage") {
-      ok = reader.Int("", *child, &data.stage);
+      ok = reader.Int(Where{}, *child, &data.stage);
     } else if (name == "buildings") {
       const auto& entries = child->Children();
       for (std::size_t i = 0; ok && i < entries.size(); ++i) {
-        std::string where = Place("buildings", i);
+        const Where where{"buildings", i};
         if (buildingTypes.empty()) {
-          reader.error = where + _("置ける建物の種類がありません");
+          reader.error = where.Text() + _("置ける建物の種類がありません");
           ok = false;
           break;
         }
@@ -94,9 +100,9 @@ bool ReadSaveTree(const XMLNodes& root,
     } else if (name == "resources") {
       const auto& entries = child->Children();
       for (std::size_t i = 0; ok && i < entries.size(); ++i) {
-        std::string where = Place("resources", i);
+        const Where where{"resources", i};
         if (resourceTypes.empty()) {
-          reader.error = where + _("持てる資源の種類がありません");
+          reader.error = where.Text() + _("持てる資源の種類がありません");
           ok = false;
           break;
         }

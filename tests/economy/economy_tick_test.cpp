@@ -107,6 +107,38 @@ TEST_F(TickTest, DecayLooksAtTheSameIndexAgainAfterARemoval) {
   EXPECT_ALL_DRAWS_USED(3);
 }
 
+TEST_F(TickTest, DecayedBuildingsLeaveTheOthersInTheirOrder) {
+  // One draw per hut, in list order; a draw below 5 takes it.
+  struct Case {
+    const char* what;
+    std::vector<int> script;
+    std::vector<int> kept;  // indices into the placed huts
+  };
+  const Case cases[] = {
+      {"none go", {50, 50, 50, 50, 50}, {0, 1, 2, 3, 4}},
+      {"all go", {0, 1, 2, 3, 4}, {}},
+      {"every other one goes", {0, 50, 0, 50, 0}, {1, 3}},
+      {"a run in the middle goes", {50, 0, 0, 0, 50}, {0, 4}},
+      {"only the last goes", {50, 50, 50, 50, 4}, {0, 1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_buildingTypes.clear();
+    g_buildings.clear();
+    g_resourceAmounts = {0.0, 0.0, -1.0};
+    const int hut = AddType(1, 1, 0, 0, 0, {}, {}, {kFood});
+    std::vector<std::shared_ptr<Building>> huts;
+    for (int i = 0; i < 5; ++i) huts.push_back(Place(hut, i, 0));
+    ScriptDraws(c.script);
+    const TickReport report = EconomyTick();
+    std::vector<std::shared_ptr<Building>> expected;
+    for (int i : c.kept) expected.push_back(huts[i]);
+    EXPECT_EQ(g_buildings, expected);
+    EXPECT_EQ(report.decays.size(), huts.size() - expected.size());
+    EXPECT_ALL_DRAWS_USED(5);
+  }
+}
+
 TEST_F(TickTest, EvolutionTakesTheSuccessorsResourcesButNotItsBuildMoney) {
   const int house = AddType(2, 2, /*stage*/ 4, /*buildMoney*/ 5000, 0, {{kWood, 3}, {kTools, 1}});
   const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
@@ -180,6 +212,42 @@ TEST_F(TickTest, AnEvolvedBuildingIsExaminedNextAndCanEvolveAgain) {
   EXPECT_EQ(g_stage, 2);
   EXPECT_DOUBLE_EQ(g_resourceAmounts[kWood], 4.0);
   EXPECT_ALL_DRAWS_USED(3);
+}
+
+TEST_F(TickTest, AnEvolvedBuildingIsANewRecordAndTheOldOneIsLeftAsItWas) {
+  // A screen may hold the old record and look for it in the list.
+  const int house = AddType(1, 1);
+  const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
+  Place(tent, 1, 1);
+  const std::shared_ptr<Building> held = Place(tent, 2, 5, 1);
+  Place(tent, 3, 0);
+  ScriptDraws({50, 0, 50});
+  EconomyTick();
+  ASSERT_EQ(g_buildings.size(), 3u);
+  EXPECT_NE(g_buildings[1], held);
+  EXPECT_EQ(g_buildings[1]->type, house);
+  EXPECT_EQ(g_buildings[1]->images, g_buildingTypes[house]->images);
+  EXPECT_EQ(held->type, tent);
+  EXPECT_EQ(held->x, 2);
+  EXPECT_EQ(held->y, 5);
+  EXPECT_EQ(held->direction, 1);
+  EXPECT_EQ(held->images, g_buildingTypes[tent]->images);
+  EXPECT_ALL_DRAWS_USED(3);
+}
+
+TEST_F(TickTest, AnEvolvedBuildingStaysInFrontOfAnotherOnTheSameAnchor) {
+  // Two buildings on one anchor only come from a hand-made save. The successor takes the old
+  // record's place; InsertSorted would have put it behind the other one.
+  const int house = AddType(1, 1);
+  const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
+  Place(tent, 2, 2);
+  const std::shared_ptr<Building> other = Place(tent, 2, 2);
+  ScriptDraws({0, 50});  // the first evolves, the second stays
+  EconomyTick();
+  ASSERT_EQ(g_buildings.size(), 2u);
+  EXPECT_EQ(g_buildings[0]->type, house);
+  EXPECT_EQ(g_buildings[1], other);
+  EXPECT_ALL_DRAWS_USED(2);
 }
 
 TEST_F(TickTest, TheStageNeverFalls) {

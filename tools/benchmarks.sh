@@ -1,0 +1,30 @@
+#!/bin/sh
+# Every speed figure of the game: builds an optimised build folder with the benchmarks, runs the
+# frame, economy, save and drawing benchmarks (medians of five runs) and the idle window under
+# Xvfb, and prints each figure with its target. Not part of the test suite: timings depend on
+# the machine and on what else it is doing.
+# Usage: tools/benchmarks.sh [BUILD_DIR]   (after tools/setup.sh test, which installs what it needs)
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build-bench}
+content=$root/content
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRUTANA_BENCH=ON \
+  -DMIRUTANA_TESTS=OFF -DMIRUTANA_TOOLS=OFF >/dev/null
+cmake --build "$build" --target mirutana frame_bench economy_bench save_bench platform_bench
+medians="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false"
+echo
+echo "== Frames (headless, software renderer) =="
+"$build/bench/frame_bench" --data "$content" $medians
+echo
+echo "== Economy =="
+"$build/bench/economy_bench" $medians
+echo
+echo "== Saving and loading =="
+"$build/bench/save_bench" $medians
+echo
+echo "== Drawing calls =="
+"$build/bench/platform_bench" --data "$content" --benchmark_color=false
+echo
+echo "== Idle window =="
+sh "$root/tools/idle_cpu.sh" "$build/mirutana" "$content" 10 software
+sh "$root/tools/idle_cpu.sh" "$build/mirutana" "$content" 10 default
