@@ -19,6 +19,12 @@ std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* erro
 // pointer with a one-line reason in *error, as LoadXMLFile gives them.
 std::shared_ptr<XMLNodes> ParseXMLText(const std::string& bytes, std::string* error);
 
+// True when ParseXMLText would read `bytes` as exactly `root` (the same names, texts and
+// children, and nothing it would check further), found by walking the parsed document beside
+// the tree without building another. False when they differ, and also wherever telling would
+// take the full reading (comments, entities, blank or split texts): ParseXMLText decides then.
+bool XMLBytesHold(const std::string& bytes, const XMLNodes& root);
+
 // The bytes SaveXMLFile would write for the tree, or nothing when it would refuse the tree.
 std::optional<std::string> XMLFileBytes(const XMLNodes& root);
 // Writes bytes to `path` through a temporary file in its folder; false, with the old file

@@ -6,6 +6,7 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -172,6 +173,89 @@ bool CopyChildren(xmlNode* parent, XMLNodes& into, ReadState& state) {
   return true;
 }
 
+bool IsBlankText(const xmlChar* text) {
+  if (!text) return true;
+  for (; *text; ++text)
+    if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r') return false;
+  return true;
+}
+
+bool Equals(const std::string& wanted, const xmlChar* found) {
+  return found && wanted == reinterpret_cast<const char*>(found);
+}
+
+// Walks the document as it streams past beside the tree, element by element, without building
+// it: elements and texts only, each text whole (not next to another) and not blank, as the
+// reading would keep it.
+class TreeMatcher {
+ public:
+  explicit TreeMatcher(const XMLNodes& root) : root_(root) {}
+
+  bool Step(xmlTextReader* reader) {
+    switch (xmlTextReaderNodeType(reader)) {
+      case XML_READER_TYPE_ELEMENT: {
+        const XMLNodes* expected = Next();
+        if (!expected || xmlTextReaderConstNamespaceUri(reader) ||
+            !Equals(expected->Name(), xmlTextReaderConstName(reader)) || !expected->Text().empty())
+          return false;
+        lastWasText_ = lastWasBlank_ = false;
+        if (xmlTextReaderIsEmptyElement(reader)) return expected->Children().empty();
+        open_.push_back({expected, 0});
+        return true;
+      }
+      case XML_READER_TYPE_END_ELEMENT: {
+        if (open_.empty() || open_.back().next != open_.back().node->Children().size())
+          return false;
+        open_.pop_back();
+        lastWasText_ = lastWasBlank_ = false;
+        return true;
+      }
+      case XML_READER_TYPE_TEXT: {
+        const xmlChar* text = xmlTextReaderConstValue(reader);
+        if (lastWasText_ || lastWasBlank_ || IsBlankText(text)) return false;
+        const XMLNodes* expected = Next();
+        lastWasText_ = true;
+        return expected && expected->Name() == "#text" && expected->Children().empty() &&
+               Equals(expected->Text(), text);
+      }
+      case XML_READER_TYPE_WHITESPACE:
+      case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
+        // Dropped by the reading, unless it joins a text beside it.
+        if (lastWasText_) return false;
+        lastWasBlank_ = true;
+        return true;
+      default:
+        return false;  // comments, CDATA, entities, processing instructions: the full reading
+    }
+  }
+
+  bool Finished() const { return rootSeen_ && open_.empty(); }
+
+ private:
+  struct Open {
+    const XMLNodes* node;
+    std::size_t next;
+  };
+
+  const XMLNodes* Next() {
+    if (open_.empty()) {
+      if (rootSeen_) return nullptr;
+      rootSeen_ = true;
+      return &root_;
+    }
+    Open& top = open_.back();
+    const auto& children = top.node->Children();
+    if (top.next >= children.size()) return nullptr;
+    return children[top.next++].get();
+  }
+
+  const XMLNodes& root_;
+  std::vector<Open> open_;
+  bool rootSeen_ = false;
+  bool lastWasText_ = false;
+  bool lastWasBlank_ = false;
+};
+
 // libxml2 reports decoding trouble through its generic handler as well; the reason is taken
 // from the parser context instead.
 void Silent(void*, const char*, ...) {}
@@ -224,9 +308,10 @@ std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* erro
   return ParseXMLText(bytes, &why);
 }
 
-std::shared_ptr<XMLNodes> ParseXMLText(const std::string& bytes, std::string* error) {
-  std::string ignored;
-  std::string& why = error ? *error : ignored;
+namespace {
+
+// The parsed document, or null with the reason in `why`.
+xmlDoc* ParseDocument(const std::string& bytes, std::string& why) {
   RegisterShiftJisAliases();
   if (bytes.size() > kMaxFileBytes) {
     why = _("ファイルが大きすぎます");
@@ -248,12 +333,37 @@ std::shared_ptr<XMLNodes> ParseXMLText(const std::string& bytes, std::string* er
                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
                                       XML_PARSE_COMPACT);
   xmlSetGenericErrorFunc(savedContext, savedHandler);
-  if (!doc) {
-    why = LastErrorText(context);
-    xmlFreeParserCtxt(context);
-    return nullptr;
-  }
+  if (!doc) why = LastErrorText(context);
   xmlFreeParserCtxt(context);
+  return doc;
+}
+
+}  // namespace
+
+bool XMLBytesHold(const std::string& bytes, const XMLNodes& root) {
+  RegisterShiftJisAliases();
+  if (bytes.size() > kMaxFileBytes) return false;
+  xmlGenericErrorFunc savedHandler = xmlGenericError;
+  void* savedContext = xmlGenericErrorContext;
+  xmlSetGenericErrorFunc(nullptr, Silent);
+  xmlTextReader* reader = xmlReaderForMemory(
+      bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT);
+  bool same = reader != nullptr;
+  TreeMatcher matcher(root);
+  int step = 0;
+  while (same && (step = xmlTextReaderRead(reader)) == 1) same = matcher.Step(reader);
+  same = same && step == 0 && matcher.Finished();
+  if (reader) xmlFreeTextReader(reader);
+  xmlSetGenericErrorFunc(savedContext, savedHandler);
+  return same;
+}
+
+std::shared_ptr<XMLNodes> ParseXMLText(const std::string& bytes, std::string* error) {
+  std::string ignored;
+  std::string& why = error ? *error : ignored;
+  xmlDoc* doc = ParseDocument(bytes, why);
+  if (!doc) return nullptr;
 
   std::shared_ptr<XMLNodes> root;
   xmlNode* element = xmlDocGetRootElement(doc);

@@ -110,16 +110,20 @@ bool WriteSaveFile(const std::string& path, std::string* error) {
   const std::string cannotWrite =
       Format(_("%s に書き込めません (フォルダがないか書き込みできないか、書けない名前があります)"),
              path.c_str());
-  const std::optional<std::string> bytes = XMLFileBytes(*BuildSaveTree());
+  const std::shared_ptr<XMLNodes> written = BuildSaveTree();
+  const std::optional<std::string> bytes = XMLFileBytes(*written);
   if (!bytes || path.empty()) {
     why = cannotWrite;
     return false;
   }
   // Read back by the loader's own reader before the old file is touched: a save that would not
   // load as this game (an infinite stock, a name two types share) must not replace a good one.
+  // When the bytes parse as exactly the tree written, the tree is what the loader would read;
+  // otherwise the loader reads them in full and says why.
   std::string reason;
   SaveData read;
-  auto tree = ParseXMLText(*bytes, &reason);
+  std::shared_ptr<XMLNodes> tree = written;
+  if (!XMLBytesHold(*bytes, *written)) tree = ParseXMLText(*bytes, &reason);
   if (tree && ReadSaveTree(*tree, g_buildingTypes, g_resourceTypes, &read, &reason))
     reason = Difference(read);
   if (!reason.empty()) {

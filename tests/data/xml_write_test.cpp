@@ -155,3 +155,61 @@ TEST(XmlWrite, SurvivesSaveAndLoadTellsWhichTextsComeBack) {
 }
 
 }  // namespace
+
+namespace {
+
+std::shared_ptr<XMLNodes> Element(const std::string& name,
+                                  std::vector<std::shared_ptr<XMLNodes>> children = {}) {
+  auto element = MakeXMLElement(name);
+  element->AppendChildren(std::move(children));
+  return element;
+}
+
+bool SameTree(const XMLNodes& a, const XMLNodes& b) {
+  if (a.Name() != b.Name() || a.Text() != b.Text() || a.Children().size() != b.Children().size())
+    return false;
+  for (std::size_t i = 0; i < a.Children().size(); ++i)
+    if (!SameTree(*a.Children()[i], *b.Children()[i])) return false;
+  return true;
+}
+
+// Where the bytes are said to hold the tree, the full reading gives that very tree; trees the
+// reading would change are never said to be held.
+TEST(XmlWrite, BytesHoldTheirTreeExactlyWhenTheReadingGivesItBack) {
+  struct Case {
+    const char* what;
+    std::shared_ptr<XMLNodes> tree;
+    bool held;
+  };
+  const std::vector<Case> cases = {
+      {"a save's shape", Element("root", {Element("money", {MakeXMLText("15000")}),
+                                          Element("buildings", {Element("building", {
+                                              Element("type", {MakeXMLText("民家")}),
+                                              Element("x", {MakeXMLText("-3")})})})}),
+       true},
+      {"markup characters", Element("r", {Element("a", {MakeXMLText("<&>\"'")})}), true},
+      {"an empty element", Element("r", {Element("a")}), true},
+      {"a blank text, which the reading drops", Element("r", {Element("a", {MakeXMLText("  ")})}),
+       false},
+      {"two texts side by side, which the reading joins",
+       Element("r", {Element("a", {MakeXMLText("x"), MakeXMLText("y")})}), false},
+      {"a comment", Element("r", {std::make_shared<XMLNodes>("#comment", "c")}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<std::string> bytes = XMLFileBytes(*c.tree);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(XMLBytesHold(*bytes, *c.tree), c.held);
+    std::string why;
+    const auto read = ParseXMLText(*bytes, &why);
+    ASSERT_TRUE(read) << why;
+    EXPECT_EQ(SameTree(*read, *c.tree), c.held);
+  }
+  // Bytes of another tree, or no XML at all, do not hold it.
+  const auto tree = cases[0].tree;
+  EXPECT_FALSE(XMLBytesHold(*XMLFileBytes(*cases[1].tree), *tree));
+  EXPECT_FALSE(XMLBytesHold("<root><money>15001</money></root>", *tree));
+  EXPECT_FALSE(XMLBytesHold("not xml", *tree));
+}
+
+}  // namespace
