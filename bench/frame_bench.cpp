@@ -141,6 +141,9 @@ void RegisterAll() {
 // Keeps every result (the medians when repeated) to print the targets' figures at the end.
 class TargetReporter : public benchmark::ConsoleReporter {
  public:
+  // Plain text: the figures are read in logs and pasted into the README.
+  TargetReporter() : benchmark::ConsoleReporter(OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
