@@ -18,8 +18,8 @@ bool InBuildingOrder(const std::vector<std::shared_ptr<Building>>& buildings) {
 }
 
 void InsertSorted(std::shared_ptr<Building> building) {
-  // A linear scan, not a binary search: a loaded game keeps its file's order until the next turn,
-  // and the rule "before the first one that comes after it" must hold on that list too.
+  // A linear scan, not a binary search: the rule "before the first one that comes after it" must
+  // hold on a list out of building order too (one made by hand; the game sorts what it loads).
   auto place = std::find_if(g_buildings.begin(), g_buildings.end(),
                             [&](const std::shared_ptr<Building>& other) {
                               return ComesBefore(*building, *other);

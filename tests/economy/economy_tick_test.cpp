@@ -365,7 +365,8 @@ TEST_F(TickTest, AStockThatIsNotANumberIsCleared) {
 }
 
 TEST_F(TickTest, AnUnsortedListStillReplacesTheRightRecord) {
-  // A loaded game keeps its file's order; the successor goes in front of the record it replaces.
+  // A list out of building order (made by hand: loading sorts); the successor goes in front of the
+  // record it replaces.
   const int house = AddType(1, 1);
   const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
   const int well = AddType(1, 1);
