@@ -1,5 +1,6 @@
 // Frame costs, headless on the shipped content (the software renderer, the slowest a player can
-// meet): the home screen, edge scrolling and the placing screen with 0, 400 and 1600 buildings,
+// meet): the home screen, edge scrolling, the placing screen and turning the map (a quarter
+// turn every frame, the worst case) with 0, 400 and 1600 buildings,
 // each drawn our way (kept map pictures, copied opaque pictures, a frame drawn anew) and the
 // literal way (every chip, every building, every picture blended, every frame); an idle frame
 // (nothing changed); start-up to the first frame. A table of the targets follows the figures.
@@ -19,13 +20,14 @@
 #include "platform/platform.h"
 #include "scenes/scene_build_building.h"
 #include "state/game_state.h"
+#include "view/view_centre.h"
 
 namespace {
 
 std::string g_content;
 
-enum class Screen { Home, EdgeScrolling, Placing };
-const char* const kScreenNames[] = {"home", "edge-scrolling", "placing"};
+enum class Screen { Home, EdgeScrolling, Placing, Turning };
+const char* const kScreenNames[] = {"home", "edge-scrolling", "placing", "turning"};
 
 // Starts the game with the pointer resting at (x, y) from the first frame.
 Scene_Base* StartGame(int x, int y) {
@@ -88,6 +90,9 @@ void BM_Frame(benchmark::State& state, Screen screen, bool literal) {
     // The pointer at the left edge moves the view 4 pixels a frame; it is set back now and then
     // so that it never rests at the map's limit.
     if (scrolling) g_scrollX = -640 + 4 * static_cast<int>(frame++ % 320);
+    // A quarter turn every frame: the worst case, every building moves and the whole town is
+    // drawn again.
+    if (screen == Screen::Turning) TurnMapInPlace(true);
     RedrawNextFrame();
     PumpMessages();
     scene = scene->Update();
@@ -124,7 +129,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 }
 
 void RegisterAll() {
-  for (Screen screen : {Screen::Home, Screen::EdgeScrolling, Screen::Placing}) {
+  for (Screen screen : {Screen::Home, Screen::EdgeScrolling, Screen::Placing, Screen::Turning}) {
     for (bool literal : {false, true}) {
       const std::string name = std::string("frame/") + kScreenNames[static_cast<int>(screen)] +
                                (literal ? "/literal" : "/ours");

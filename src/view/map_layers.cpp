@@ -9,6 +9,10 @@
 
 namespace {
 
+// The town picture is brought up to date in tiles of this side: those in view at once, the rest
+// a few a frame, so that a turn costs about what drawing the view costs.
+constexpr int kTileSide = 128;
+constexpr int kTilesAFrame = 8;
 // A picture of the whole town larger than this is not kept (huge chips, far-off buildings).
 constexpr long long kMostPicturePixels = 8192LL * 8192LL;
 constexpr long long kMostPictureSide = 16384;
@@ -51,13 +55,18 @@ struct Stamp {
   bool operator==(const Stamp&) const = default;
 };
 
-// The whole town at view offset (-left, -top) of its own bounds.
+// The whole town at view offset (-left, -top) of its own bounds, in square tiles, each either
+// up to date or stale (to be drawn before it is shown).
 struct TownPicture {
   int layer = kFailedImage;
   Bounds bounds;                          // at view offset (0, 0)
-  std::vector<std::vector<int>> terrain;  // what it shows
+  std::vector<std::vector<int>> terrain;  // what it shows, once every tile is up to date
   Geometry geometry;
   std::vector<Stamp> buildings;           // at view offset (0, 0)
+  int tilesAcross = 0, tilesDown = 0;
+  std::vector<char> stale;                // by tile, row by row
+  std::size_t staleCount = 0;
+  std::size_t nextStale = 0;              // where the search for a stale tile goes on
 };
 
 struct ViewPicture {
@@ -180,23 +189,60 @@ Bounds ChangedArea(const std::vector<Stamp>& before, const std::vector<Stamp>& a
   return area;
 }
 
-// Draws `area` of the town picture anew (all of it when empty), from black up.
-void RedrawTown(TownPicture& town, const Bounds& area) {
-  const int dx = static_cast<int>(-town.bounds.left), dy = static_cast<int>(-town.bounds.top);
-  SetDrawTarget(town.layer);
-  if (area.empty) {
-    ClearLayer(town.layer);
-    ++g_layers.counts.townRedraws;
-  } else {
-    const int x = static_cast<int>(area.left) + dx, y = static_cast<int>(area.top) + dy;
-    const int width = static_cast<int>(area.right - area.left);
-    const int height = static_cast<int>(area.bottom - area.top);
-    SetLayerClip(x, y, width, height);
-    DrawBox(x, y, x + width - 1, y + height - 1, MakeColor(0, 0, 0), true);
-    ++g_layers.counts.regionRedraws;
+// The tile's area at view offset (0, 0).
+Bounds TileArea(const TownPicture& town, int tile) {
+  Bounds area;
+  area.Add(town.bounds.left + static_cast<long long>(tile % town.tilesAcross) * kTileSide,
+           town.bounds.top + static_cast<long long>(tile / town.tilesAcross) * kTileSide,
+           kTileSide, kTileSide);
+  return area;
+}
+
+// Marks the tiles that meet `area` (all of them when it is empty) as stale.
+void MarkStale(TownPicture& town, const Bounds& area) {
+  for (int tile = 0; tile < town.tilesAcross * town.tilesDown; ++tile) {
+    if (town.stale[tile] || (!area.empty && !TileArea(town, tile).Meets(
+                                                area.left, area.top, area.right - area.left,
+                                                area.bottom - area.top)))
+      continue;
+    town.stale[tile] = 1;
+    ++town.staleCount;
   }
+}
+
+// Draws one stale tile anew from black up, clipped to it: the chips and buildings that meet it,
+// in drawing order. The town picture is the draw target.
+void RedrawTile(TownPicture& town, int tile) {
+  const Bounds area = TileArea(town, tile);
+  const int dx = static_cast<int>(-town.bounds.left), dy = static_cast<int>(-town.bounds.top);
+  const int x = static_cast<int>(area.left) + dx, y = static_cast<int>(area.top) + dy;
+  SetLayerClip(x, y, kTileSide, kTileSide);
+  DrawBox(x, y, x + kTileSide - 1, y + kTileSide - 1, MakeColor(0, 0, 0), true);
   DrawStamps(g_layers.chips, area, dx, dy);
   DrawStamps(town.buildings, area, dx, dy);
+  town.stale[tile] = 0;
+  --town.staleCount;
+  ++g_layers.counts.tileRedraws;
+}
+
+// Brings the tiles in view up to date, and a few of the others.
+void FreshenTiles(TownPicture& town) {
+  if (town.staleCount == 0) return;
+  SetDrawTarget(town.layer);
+  const int tiles = town.tilesAcross * town.tilesDown;
+  bool drewInView = false;
+  for (int tile = 0; tile < tiles; ++tile) {
+    if (town.stale[tile] &&
+        TileArea(town, tile).Meets(-g_scrollX, -g_scrollY, kScreenWidth, kScreenHeight)) {
+      RedrawTile(town, tile);
+      drewInView = true;
+    }
+  }
+  // A frame that had to draw what it shows does nothing more.
+  for (int done = 0; done < kTilesAFrame && town.staleCount > 0 && !drewInView; ++done) {
+    while (!town.stale[town.nextStale]) town.nextStale = (town.nextStale + 1) % tiles;
+    RedrawTile(town, static_cast<int>(town.nextStale));
+  }
   ResetLayerClip();
   SetDrawTarget(kBackBuffer);
 }
@@ -211,6 +257,7 @@ bool DrawFromTownPicture() {
                           town.geometry.chipLength == g_config[kChipLength] &&
                           town.geometry.chipImages == g_chipImages;
   if (sameGround && town.buildings == buildings) {
+    FreshenTiles(town);
     DrawImage(g_scrollX + static_cast<int>(town.bounds.left),
               g_scrollY + static_cast<int>(town.bounds.top), town.layer, false);
     return true;
@@ -224,27 +271,33 @@ bool DrawFromTownPicture() {
     town = TownPicture{};
     return false;
   }
-  Bounds changed;  // empty: all of it
   if (sameGround && bounds == town.bounds) {
-    changed = ChangedArea(town.buildings, buildings);
+    MarkStale(town, ChangedArea(town.buildings, buildings));
   } else {
-    const int width = static_cast<int>(bounds.right - bounds.left);
-    const int height = static_cast<int>(bounds.bottom - bounds.top);
-    if (town.layer == kFailedImage || town.bounds.right - town.bounds.left != width ||
-        town.bounds.bottom - town.bounds.top != height) {
+    // Tiles cover the bounds, so the picture is a whole number of tiles.
+    const int across = static_cast<int>((bounds.right - bounds.left + kTileSide - 1) / kTileSide);
+    const int down = static_cast<int>((bounds.bottom - bounds.top + kTileSide - 1) / kTileSide);
+    if (town.layer == kFailedImage || town.tilesAcross != across || town.tilesDown != down) {
       if (town.layer != kFailedImage) ReleaseLayer(town.layer);
-      town.layer = CreateLayer(width, height);
+      town.layer = CreateLayer(across * kTileSide, down * kTileSide);
       if (town.layer == kFailedImage) {
         town = TownPicture{};
         return false;
       }
+      town.tilesAcross = across;
+      town.tilesDown = down;
+      town.stale.assign(static_cast<std::size_t>(across) * down, 0);
+      town.staleCount = 0;
+      town.nextStale = 0;
     }
     town.bounds = bounds;
     town.terrain = g_terrain;
     town.geometry = CurrentGeometry();
+    MarkStale(town, Bounds{});
+    ++g_layers.counts.townRedraws;
   }
   town.buildings.swap(buildings);
-  RedrawTown(town, changed);
+  FreshenTiles(town);
   DrawImage(g_scrollX + static_cast<int>(town.bounds.left),
             g_scrollY + static_cast<int>(town.bounds.top), town.layer, false);
   return true;

@@ -141,28 +141,56 @@ TEST_F(CachedDrawing, AnUnchangedFrameIsNotDrawnAgain) {
   BuildTown(2);
   PointAt(200, 200);
   Scene_SelectBuilding home;
-  home.Draw();
-  home.Draw();
+  // The town picture outside the view is drawn a few tiles a frame: until then frames change.
+  for (int frame = 0; frame < 200; ++frame) {
+    const int tiles = MapLayerRedraws().tileRedraws;
+    home.Draw();
+    if (frame > 0 && MapLayerRedraws().tileRedraws == tiles) break;
+  }
   const int drawn = DrawnFrameCount();
   const MapLayerCounts layers = MapLayerRedraws();
   home.Draw();
   EXPECT_EQ(DrawnFrameCount(), drawn);
-  EXPECT_EQ(MapLayerRedraws().townRedraws, layers.townRedraws);
+  EXPECT_EQ(MapLayerRedraws().tileRedraws, layers.tileRedraws);
   // Scrolling draws the frame anew from the same town picture.
   g_scrollX += 4;
   home.Draw();
   EXPECT_EQ(DrawnFrameCount(), drawn + 1);
-  EXPECT_EQ(MapLayerRedraws().townRedraws, layers.townRedraws);
-  // A new building draws only its part of the town picture again.
+  EXPECT_EQ(MapLayerRedraws().tileRedraws, layers.tileRedraws);
+  // A new building draws only the tiles it covers again.
   InsertSorted(std::make_shared<Building>(0, 6, 12, 1, g_buildingTypes[0]->images));
   home.Draw();
   EXPECT_EQ(MapLayerRedraws().townRedraws, layers.townRedraws);
-  EXPECT_EQ(MapLayerRedraws().regionRedraws, layers.regionRedraws + 1);
+  EXPECT_GE(MapLayerRedraws().tileRedraws, layers.tileRedraws + 1);
+  EXPECT_LE(MapLayerRedraws().tileRedraws, layers.tileRedraws + 4);
   ExpectSameAsLiteral(home, "after the skipped frames");
   RedrawNextFrame();
   const int beforeForced = DrawnFrameCount();
   home.Draw();
   EXPECT_EQ(DrawnFrameCount(), beforeForced + 1);
+}
+
+// After a turn only the view is drawn at once; the rest of the town follows a few tiles a frame
+// and is right wherever the view then goes.
+TEST_F(CachedDrawing, ATurnDrawsTheViewAtOnceAndTheRestLater) {
+  Start();
+  BuildTown(1);
+  PointAt(200, 200);
+  Scene_SelectBuilding home;
+  home.Draw();
+  const MapLayerCounts before = MapLayerRedraws();
+  TurnMapInPlace(true);
+  home.Draw();
+  const int tilesNow = MapLayerRedraws().tileRedraws - before.tileRedraws;
+  EXPECT_EQ(MapLayerRedraws().townRedraws, before.townRedraws + 1);
+  EXPECT_LT(tilesNow, 60) << "the view and a few more, not the whole town";
+  g_scrollX = -900;
+  g_scrollY = -500;
+  ExpectSameAsLiteral(home, "a part of the town not yet drawn");
+  for (int frame = 0; frame < 100; ++frame) home.Draw();
+  g_scrollX = 900;
+  g_scrollY = 300;
+  ExpectSameAsLiteral(home, "the other side, drawn in the background");
 }
 
 }  // namespace
