@@ -14,8 +14,8 @@ namespace {
 constexpr int kTileSide = 128;
 constexpr int kTilesAFrame = 8;
 // A picture of the whole town larger than this is not kept (huge chips, far-off buildings).
-constexpr long long kMostPicturePixels = 8192LL * 8192LL;
-constexpr long long kMostPictureSide = 16384;
+constexpr long long kMostPicturePixels = 4096LL * 4096LL;  // 64 MB
+constexpr long long kMostPictureSide = 8192;
 
 // A rectangle in screen pixels; right and bottom exclusive.
 struct Bounds {
