@@ -70,14 +70,14 @@ PictureShape BuildingPictureShape(int index) {
   if (index < 0 || index >= static_cast<int>(g_buildings.size())) return shape;
   const Building& building = *g_buildings[index];
   // Drawn as the map draws it; a facing without a picture shows nothing.
-  if (building.direction < 0 || building.direction >= static_cast<int>(building.images.size()))
-    return shape;
-  GetImageSize(building.images[building.direction], &shape.width, &shape.height);
+  BuildingPicture picture;
+  if (!PictureOf(building, g_scrollX, g_scrollY, &picture)) return shape;
+  shape.width = picture.width;
+  shape.height = picture.height;
+  shape.at = picture.at;
   CellExtents extents{1, 1};
   if (const BuildingType* type = FindBuildingType(building.type))
     extents = Extents(*type, building.direction);
-  shape.at = BuildingDrawPosition(building.x, building.y, shape.width, shape.height, g_scrollX,
-                                  g_scrollY, ChipW(), ChipL());
   shape.anchor = {building.x, building.y};
   shape.extents = extents;
   return shape;

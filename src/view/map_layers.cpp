@@ -77,13 +77,8 @@ struct ViewPicture {
   std::vector<Stamp> buildings;           // at the view offset, those on the screen
 };
 
-struct Size {
-  int width = -1, height = -1;  // -1: not asked yet
-};
-
 struct MapLayers {
   unsigned generation = 0;
-  std::vector<Size> sizes;                // by image handle: a picture's size never changes
   TownPicture town;
   ViewPicture view;
   std::vector<Stamp> scratch;             // this frame's stamps, swapped in when they differ
@@ -97,24 +92,14 @@ Geometry CurrentGeometry() {
   return Geometry{g_config[kChipWidth], g_config[kChipLength], g_chipImages};
 }
 
-int ChipImage(int chip) {
-  return chip >= 0 && chip < static_cast<int>(g_chipImages.size()) ? g_chipImages[chip] : 0;
+// Compared in place: taken every frame.
+bool IsCurrent(const Geometry& geometry) {
+  return geometry.chipWidth == g_config[kChipWidth] &&
+         geometry.chipLength == g_config[kChipLength] && geometry.chipImages == g_chipImages;
 }
 
-constexpr int kMostRememberedHandle = 1 << 16;
-
-// GetImageSize, remembered: the town's stamps are taken every frame.
-void SizeOf(int image, int* width, int* height) {
-  if (image <= 0 || image >= kMostRememberedHandle) {
-    GetImageSize(image, width, height);
-    return;
-  }
-  auto& sizes = g_layers.sizes;
-  if (image >= static_cast<int>(sizes.size())) sizes.resize(static_cast<std::size_t>(image) + 1);
-  Size& size = sizes[static_cast<std::size_t>(image)];
-  if (size.width < 0) GetImageSize(image, &size.width, &size.height);
-  *width = size.width;
-  *height = size.height;
+int ChipImage(int chip) {
+  return chip >= 0 && chip < static_cast<int>(g_chipImages.size()) ? g_chipImages[chip] : 0;
 }
 
 // Forgets pictures of an ended platform (their handles name nothing now) or of lost targets.
@@ -134,7 +119,7 @@ void StampChips(std::vector<Stamp>& stamps) {
     for (int x = 0; x < static_cast<int>(row.size()); ++x) {
       const int image = ChipImage(row[x]);
       int width = 0, height = 0;
-      SizeOf(image, &width, &height);
+      GetImageSize(image, &width, &height);
       if (width <= 0 || height <= 0) continue;
       const ScreenPoint at = ChipPosition(x, y, 0, 0, w, l);
       stamps.push_back({image, at.x, at.y, width, height});
@@ -146,21 +131,13 @@ void StampChips(std::vector<Stamp>& stamps) {
 // screen only when `cull`.
 void StampBuildings(int scrollX, int scrollY, bool cull, std::vector<Stamp>& stamps) {
   stamps.clear();
-  const int w = g_config[kChipWidth];
-  const int l = g_config[kChipLength];
   for (const auto& building : g_buildings) {
-    const int direction = building->direction;
-    if (direction < 0 || direction >= static_cast<int>(building->images.size())) continue;
-    const int image = building->images[direction];
-    int width = 0, height = 0;
-    SizeOf(image, &width, &height);
-    if (width <= 0 || height <= 0) continue;
-    const ScreenPoint at =
-        BuildingDrawPosition(building->x, building->y, width, height, scrollX, scrollY, w, l);
-    if (cull && (at.x >= kScreenWidth || at.y >= kScreenHeight || at.x + width <= 0 ||
-                 at.y + height <= 0))
+    BuildingPicture p;
+    if (!PictureOf(*building, scrollX, scrollY, &p) || p.width <= 0 || p.height <= 0) continue;
+    if (cull && (p.at.x >= kScreenWidth || p.at.y >= kScreenHeight || p.at.x + p.width <= 0 ||
+                 p.at.y + p.height <= 0))
       continue;
-    stamps.push_back({image, at.x, at.y, width, height});
+    stamps.push_back({p.image, p.at.x, p.at.y, p.width, p.height});
   }
 }
 
@@ -247,30 +224,14 @@ void FreshenTiles(TownPicture& town) {
   SetDrawTarget(kBackBuffer);
 }
 
-// The whole town: false (and nothing drawn) when it would be too large to keep.
-bool DrawFromTownPicture() {
-  TownPicture& town = g_layers.town;
-  std::vector<Stamp>& buildings = g_layers.scratch;
-  StampBuildings(0, 0, false, buildings);
-  const bool sameGround = town.layer != kFailedImage && town.terrain == g_terrain &&
-                          town.geometry.chipWidth == g_config[kChipWidth] &&
-                          town.geometry.chipLength == g_config[kChipLength] &&
-                          town.geometry.chipImages == g_chipImages;
-  if (sameGround && town.buildings == buildings) {
-    FreshenTiles(town);
-    DrawImage(g_scrollX + static_cast<int>(town.bounds.left),
-              g_scrollY + static_cast<int>(town.bounds.top), town.layer, false);
-    return true;
-  }
+// Takes the town as it is now into the picture: marks what changed stale, or all of it when the
+// ground changed or the town outgrew the picture. False when the town is too large to keep.
+bool FollowTown(TownPicture& town, std::vector<Stamp>& buildings, bool sameGround) {
   if (!sameGround) StampChips(g_layers.chips);
   Bounds bounds;
   for (const Stamp& chip : g_layers.chips) bounds.Add(chip.x, chip.y, chip.width, chip.height);
   for (const Stamp& stamp : buildings) bounds.Add(stamp.x, stamp.y, stamp.width, stamp.height);
-  if (!bounds.Keepable()) {
-    if (town.layer != kFailedImage) ReleaseLayer(town.layer);
-    town = TownPicture{};
-    return false;
-  }
+  if (!bounds.Keepable()) return false;
   if (sameGround && bounds == town.bounds) {
     MarkStale(town, ChangedArea(town.buildings, buildings));
   } else {
@@ -280,10 +241,7 @@ bool DrawFromTownPicture() {
     if (town.layer == kFailedImage || town.tilesAcross != across || town.tilesDown != down) {
       if (town.layer != kFailedImage) ReleaseLayer(town.layer);
       town.layer = CreateLayer(across * kTileSide, down * kTileSide);
-      if (town.layer == kFailedImage) {
-        town = TownPicture{};
-        return false;
-      }
+      if (town.layer == kFailedImage) return false;
       town.tilesAcross = across;
       town.tilesDown = down;
       town.stale.assign(static_cast<std::size_t>(across) * down, 0);
@@ -297,6 +255,21 @@ bool DrawFromTownPicture() {
     ++g_layers.counts.townRedraws;
   }
   town.buildings.swap(buildings);
+  return true;
+}
+
+// The whole town: false (and nothing drawn) when it would be too large to keep.
+bool DrawFromTownPicture() {
+  TownPicture& town = g_layers.town;
+  std::vector<Stamp>& buildings = g_layers.scratch;
+  StampBuildings(0, 0, false, buildings);
+  const bool sameGround =
+      town.layer != kFailedImage && town.terrain == g_terrain && IsCurrent(town.geometry);
+  if (!(sameGround && town.buildings == buildings) && !FollowTown(town, buildings, sameGround)) {
+    if (town.layer != kFailedImage) ReleaseLayer(town.layer);
+    town = TownPicture{};
+    return false;
+  }
   FreshenTiles(town);
   DrawImage(g_scrollX + static_cast<int>(town.bounds.left),
             g_scrollY + static_cast<int>(town.bounds.top), town.layer, false);
@@ -314,9 +287,8 @@ void DrawFromViewPicture() {
   std::vector<Stamp>& buildings = g_layers.scratch;
   StampBuildings(g_scrollX, g_scrollY, true, buildings);
   const bool same = view.scrollX == g_scrollX && view.scrollY == g_scrollY &&
-                    view.terrain == g_terrain && view.geometry.chipWidth == g_config[kChipWidth] &&
-                    view.geometry.chipLength == g_config[kChipLength] &&
-                    view.geometry.chipImages == g_chipImages && view.buildings == buildings;
+                    view.terrain == g_terrain && IsCurrent(view.geometry) &&
+                    view.buildings == buildings;
   if (!same) {
     view.scrollX = g_scrollX;
     view.scrollY = g_scrollY;

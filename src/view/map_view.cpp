@@ -24,15 +24,20 @@ void DrawMapLiteral() {
     }
   }
   for (const auto& building : g_buildings) {
-    const int direction = building->direction;
-    if (direction < 0 || direction >= static_cast<int>(building->images.size())) continue;
-    const int image = building->images[direction];
-    int width = 0, height = 0;
-    GetImageSize(image, &width, &height);
-    ScreenPoint at = BuildingDrawPosition(building->x, building->y, width, height, g_scrollX,
-                                          g_scrollY, w, l);
-    DrawImage(at.x, at.y, image, true);
+    BuildingPicture picture;
+    if (PictureOf(*building, g_scrollX, g_scrollY, &picture))
+      DrawImage(picture.at.x, picture.at.y, picture.image, true);
   }
+}
+
+bool PictureOf(const Building& building, int scrollX, int scrollY, BuildingPicture* picture) {
+  const int direction = building.direction;
+  if (direction < 0 || direction >= static_cast<int>(building.images.size())) return false;
+  picture->image = building.images[direction];
+  GetImageSize(picture->image, &picture->width, &picture->height);
+  picture->at = BuildingDrawPosition(building.x, building.y, picture->width, picture->height,
+                                     scrollX, scrollY, g_config[kChipWidth], g_config[kChipLength]);
+  return true;
 }
 
 ScreenPoint EdgeScroll(int scrollX, int scrollY, int mouseX, int mouseY, int columns, int rows,

@@ -15,6 +15,17 @@ struct Cell {
   int y = 0;
 };
 
+struct Building;
+
+// A building's picture as the map draws it at view offset (scrollX, scrollY): its image, size
+// and top-left corner. False when its facing has no picture.
+struct BuildingPicture {
+  int image = 0;
+  int width = 0, height = 0;
+  ScreenPoint at;
+};
+bool PictureOf(const Building& building, int scrollX, int scrollY, BuildingPicture* picture);
+
 // Draws every terrain chip, then every building in the order of g_buildings: from pictures kept
 // between frames, redrawn only when the terrain, the buildings or the view changed (map_layers).
 void DrawMap();
