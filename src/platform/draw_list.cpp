@@ -5,7 +5,6 @@
 // texture that a kept call could name, makes the next frame draw anew.
 #include <SDL.h>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/platform_internal.h"
@@ -126,8 +125,8 @@ void ResetDrawList() {
   g_forceRedraw = true;
 }
 
+// A layer's clip never outlives its drawing: every switch of target clears it.
 void SetBackBufferTarget() {
-  if (g_platform.layerTarget) SDL_RenderSetClipRect(g_platform.renderer, nullptr);
   g_platform.layerTarget = nullptr;
   SDL_SetRenderTarget(g_platform.renderer, g_platform.picture);
   SDL_RenderSetClipRect(g_platform.renderer, nullptr);

@@ -35,10 +35,10 @@ Image* Find(int handle) {
 // colour key are; others are looked at pixel by pixel in a 32-bit copy with alpha.
 class OpacityProbe {
  public:
-  explicit OpacityProbe(SDL_Surface* surface) : surface_(surface) {
+  explicit OpacityProbe(SDL_Surface* surface) {
     Uint32 key = 0;
-    if (surface->format->Amask == 0 && SDL_GetColorKey(surface, &key) != 0) return;
-    argb_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    allOpaque_ = surface->format->Amask == 0 && SDL_GetColorKey(surface, &key) != 0;
+    if (!allOpaque_) argb_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   }
   ~OpacityProbe() {
     if (argb_) SDL_FreeSurface(argb_);
@@ -47,10 +47,7 @@ class OpacityProbe {
   OpacityProbe& operator=(const OpacityProbe&) = delete;
 
   bool Opaque(const SDL_Rect& part) const {
-    if (surface_->format->Amask == 0 && !argb_) {
-      Uint32 key = 0;
-      return SDL_GetColorKey(surface_, &key) != 0;
-    }
+    if (allOpaque_) return true;
     if (!argb_) return false;  // could not look: blend, as always correct
     for (int y = part.y; y < part.y + part.h; ++y) {
       const auto* row =
@@ -62,7 +59,7 @@ class OpacityProbe {
   }
 
  private:
-  SDL_Surface* surface_;
+  bool allOpaque_ = false;
   SDL_Surface* argb_ = nullptr;
 };
 
@@ -265,7 +262,6 @@ void SetDrawTarget(int target) {
   if (!image || !image->layer || image->texture == g_platform.layerTarget) return;
   // Calls kept for the back buffer may copy from this layer: they see it as it is now.
   CarryOutPendingDraws();
-  SDL_RenderSetClipRect(g_platform.renderer, nullptr);
   SDL_SetRenderTarget(g_platform.renderer, image->texture);
   SDL_RenderSetClipRect(g_platform.renderer, nullptr);
   g_platform.layerTarget = image->texture;
