@@ -3,16 +3,15 @@
 // never hang on a huge count or allocate a huge picture. And a save whose money or stock is
 // below zero: trading with it leaves the game unchanged.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "app/starting_state.h"
 #include "content_fixture.h"
+#include "game_run.h"
 #include "data/resource_loader.h"
 #include "save/save_loader.h"
 #include "scenes/trade_rules.h"
@@ -25,22 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-// Runs the built game in `dir` with `args` (already quoted for the shell).
-GameRun RunGame(const std::string& dir, const std::string& args) {
-  const std::string out = dir + "/../stdout.txt", err = dir + "/../stderr.txt";
-  const std::string command = "cd '" + dir + "' && '" + MirutanaBinary() + "' " + args + " >'" +
-                              out + "' 2>'" + err + "'";
-  const int status = std::system(command.c_str());
-  GameRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadFile(out);
-  run.err = ReadFile(err);
-  return run;
+// The built game in `dir`, its output kept beside the folder rather than in it.
+GameRun RunGameOn(const std::string& dir, const std::string& args) {
+  return RunGame(dir, args, "", MirutanaBinary(), dir + "/..");
 }
 
 void Append(const std::string& path, const std::string& bytes) { WriteFile(path, ReadFile(path) + bytes); }
@@ -168,13 +154,13 @@ TEST(BadFiles, EachCaseIsRefusedOrSurvivedWithItsCauseNamed) {
       fs::copy(good + "/" + part, dir + "/" + part, fs::copy_options::recursive);
     c.spoil(dir);
 
-    const GameRun start = RunGame(dir, c.args + " --headless --frames 1");
+    const GameRun start = RunGameOn(dir, c.args + " --headless --frames 1");
     EXPECT_EQ(start.exitCode, c.startCode) << start.err;
     if (!c.startText.empty()) {
       EXPECT_NE(start.err.find(c.startText), std::string::npos) << start.err;
     }
 
-    const GameRun check = RunGame(dir, "--check " + c.args);
+    const GameRun check = RunGameOn(dir, "--check " + c.args);
     EXPECT_EQ(check.exitCode, c.checkCode) << check.err;
     EXPECT_NE(check.out.find(c.checkText), std::string::npos) << check.out;
   }

@@ -1,41 +1,19 @@
 // The built game run as a player or a script would run it: exit codes and messages of bad
 // command lines and failed start-ups, and headless runs that end by themselves.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content_fixture.h"
+#include "game_run.h"
 #include "support/language.h"
 #include "support/test_paths.h"
 
 namespace {
-
-struct GameRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-// Runs the game in `dir` with `args` (already quoted for the shell), and with `environment`
-// changes in env(1)'s words ("-u LANGUAGE LANG=C.UTF-8") when given; the built game unless
-// `binary` names another.
-GameRun RunGame(const std::string& dir, const std::string& args,
-                const std::string& environment = "", const std::string& binary = MirutanaBinary()) {
-  const std::string out = dir + "/stdout.txt", err = dir + "/stderr.txt";
-  const std::string command = "cd '" + dir + "' && env " + environment + " '" + binary +
-                              "' " + args + " >'" + out + "' 2>'" + err + "'";
-  const int status = std::system(command.c_str());
-  GameRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.out = ReadFile(out);
-  run.err = ReadFile(err);
-  return run;
-}
 
 bool IsPngOfScreenSize(const std::string& bytes) {
   if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return false;
