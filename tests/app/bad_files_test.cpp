@@ -11,12 +11,12 @@
 
 #include "app/starting_state.h"
 #include "content_fixture.h"
-#include "game_run.h"
 #include "data/resource_loader.h"
 #include "save/save_loader.h"
 #include "scenes/trade_rules.h"
 #include "state/game_state.h"
 #include "state/goods_names.h"
+#include "support/game_run.h"
 #include "support/language.h"
 #include "support/test_paths.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "content_fixture.h"
-#include "game_run.h"
+#include "support/game_run.h"
 #include "support/language.h"
 #include "support/test_paths.h"
 

@@ -1,27 +1,17 @@
 // The built game saving and loading through the option menu and its file chooser, driven by an
 // input script on the shipped content, and a save named on the command line.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 
+#include "support/game_run.h"
 #include "support/test_paths.h"
 
 namespace {
 
-struct GameRun {
-  int exitCode = -1;
-  std::string err;
-};
-
-GameRun RunGame(const std::string& dir, const std::string& args) {
-  const std::string err = dir + "/stderr.txt";
-  const std::string command = "cd '" + dir + "' && timeout 60 '" + MirutanaBinary() + "' --data '" +
-                              SourcePath("content") + "' --headless --seed 1 " + args + " 2>'" +
-                              err + "' >/dev/null";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(err)};
+// The game on the shipped content, headless, with a fixed seed.
+GameRun RunShipped(const std::string& dir, const std::string& args) {
+  return RunGame(dir, "--data '" + SourcePath("content") + "' --headless --seed 1 " + args);
 }
 
 // Shipped layout: tab chips 50 x 26, so chip 2 is x 570..620, y 36..62; the save entry's rows
@@ -48,7 +38,7 @@ TEST(SaveGameRun, SavesThroughTheMenuThenLoadsItBack) {
   WriteFile(dir + "/input.txt", std::string(kToOptions) + PressSave(8) + At(12, "text town") +
                                     At(14, "key Return") + PressLoad(18) + At(22, "text town") +
                                     At(24, "key Return") + At(27, "mouse 300 300 0"));
-  GameRun run = RunGame(dir, "--save-dir saves --script input.txt");
+  GameRun run = RunShipped(dir, "--save-dir saves --script input.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(Contains(run.err, "エラー")) << run.err;
   const std::string saved = ReadFile(dir + "/saves/town.sav");
@@ -62,7 +52,7 @@ TEST(SaveGameRun, ASecondSaveTypedOverTheRememberedNameTakesTheTypedName) {
   WriteFile(dir + "/input.txt", std::string(kToOptions) + PressSave(8) + At(12, "text town") +
                                     At(14, "key Return") + PressSave(18) + At(22, "text other") +
                                     At(24, "key Return") + At(27, "mouse 300 300 0"));
-  GameRun run = RunGame(dir, "--save-dir saves --script input.txt");
+  GameRun run = RunShipped(dir, "--save-dir saves --script input.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_TRUE(std::filesystem::is_regular_file(dir + "/saves/town.sav"));
   std::vector<std::string> others;
@@ -85,7 +75,7 @@ TEST(SaveGameRun, LoadsAnotherGameAndReplacesAFileOnlyAfterAskingAndCancelChange
   // One fresh save to learn the shipped resources' form.
   WriteFile(dir + "/fresh.txt", std::string(kToOptions) + PressSave(8) + At(12, "text fresh") +
                                     At(14, "key Return") + At(16, "mouse 300 300 0"));
-  ASSERT_EQ(RunGame(dir, "--save-dir saves --script fresh.txt").exitCode, 0);
+  ASSERT_EQ(RunShipped(dir, "--save-dir saves --script fresh.txt").exitCode, 0);
   const std::string rich = RichGame(ReadFile(dir + "/saves/fresh.sav"));
   WriteFile(dir + "/saves/rich.sav", rich);
   WriteFile(dir + "/saves/town.sav", "older game");
@@ -96,7 +86,7 @@ TEST(SaveGameRun, LoadsAnotherGameAndReplacesAFileOnlyAfterAskingAndCancelChange
                 At(27, "key Return") +  // yes to the replace question
                 PressSave(30) + At(34, "key Escape") + PressLoad(38) + At(42, "key Escape") +
                 At(45, "mouse 300 300 0"));
-  GameRun run = RunGame(dir, "--save-dir saves --script input.txt");
+  GameRun run = RunShipped(dir, "--save-dir saves --script input.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(Contains(run.err, "エラー")) << run.err;
   EXPECT_EQ(ReadFile(dir + "/saves/town.sav"), rich);
@@ -109,19 +99,19 @@ TEST(SaveGameRun, ASaveNamedOnTheCommandLineIsLoadedAtStartUp) {
   const std::string dir = ScratchDir();
   WriteFile(dir + "/fresh.txt", std::string(kToOptions) + PressSave(8) + At(12, "text fresh") +
                                     At(14, "key Return") + At(16, "mouse 300 300 0"));
-  ASSERT_EQ(RunGame(dir, "--save-dir saves --script fresh.txt").exitCode, 0);
+  ASSERT_EQ(RunShipped(dir, "--save-dir saves --script fresh.txt").exitCode, 0);
   const std::string rich = RichGame(ReadFile(dir + "/saves/fresh.sav"));
   WriteFile(dir + "/rich.sav", rich);
 
   WriteFile(dir + "/copy.txt", std::string(kToOptions) + PressSave(8) + At(12, "text copy") +
                                    At(14, "key Return") + At(16, "mouse 300 300 0"));
-  GameRun good = RunGame(dir, "--save-dir saves --script copy.txt rich.sav");
+  GameRun good = RunShipped(dir, "--save-dir saves --script copy.txt rich.sav");
   EXPECT_EQ(good.exitCode, 0) << good.err;
   EXPECT_EQ(ReadFile(dir + "/saves/copy.sav"), rich);
 
   WriteFile(dir + "/bad.sav", "<root><money>lots</money></root>");
   std::filesystem::remove(dir + "/saves/copy.sav");
-  GameRun bad = RunGame(dir, "--save-dir saves --script copy.txt bad.sav");
+  GameRun bad = RunShipped(dir, "--save-dir saves --script copy.txt bad.sav");
   EXPECT_EQ(bad.exitCode, 0) << "play starts fresh";
   EXPECT_TRUE(Contains(bad.err, "エラー")) << bad.err;
   EXPECT_TRUE(Contains(bad.err, "<money>")) << "the reason is on stderr: " << bad.err;
@@ -131,7 +121,7 @@ TEST(SaveGameRun, ASaveNamedOnTheCommandLineIsLoadedAtStartUp) {
 TEST(SaveGameRun, TheRunEndsWhileTheChooserIsOpen) {
   const std::string dir = ScratchDir();
   WriteFile(dir + "/input.txt", std::string(kToOptions) + PressSave(8) + At(11, "text never"));
-  GameRun run = RunGame(dir, "--save-dir saves --frames 14 --script input.txt");
+  GameRun run = RunShipped(dir, "--save-dir saves --frames 14 --script input.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_FALSE(std::filesystem::exists(dir + "/saves/never.sav"));
 }

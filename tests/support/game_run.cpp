@@ -1,4 +1,4 @@
-#include "game_run.h"
+#include "support/game_run.h"
 
 #include <sys/wait.h>
 
@@ -8,7 +8,8 @@ GameRun RunGame(const std::string& dir, const std::string& args, const std::stri
                 const std::string& binary, const std::string& outputDir) {
   const std::string folder = outputDir.empty() ? dir : outputDir;
   const std::string out = folder + "/stdout.txt", err = folder + "/stderr.txt";
-  const std::string command = "cd '" + dir + "' && env " + environment + " '" + binary +
+  // A game that hangs fails its test within a minute instead of holding up the suite.
+  const std::string command = "cd '" + dir + "' && env " + environment + " timeout 60 '" + binary +
                               "' " + args + " >'" + out + "' 2>'" + err + "'";
   const int status = std::system(command.c_str());
   GameRun run;
