@@ -133,29 +133,26 @@ TEST_P(TextsFit, HomeCatalogueAndEveryBuildingsPanel) {
   Scene_SelectBuilding home;
   int thumbWidth = 0, thumbHeight = 0;
   GetImageSize(g_buildingTypes[0]->GetImage(4), &thumbWidth, &thumbHeight);
-  int slot = 0;
-  for (const auto& type : g_buildingTypes) {
-    if (!ShownInCatalogue(*type)) continue;
-    const Rect at = CatalogueSlotRect(slot++, thumbWidth, thumbHeight);
-    g_mouseX = (at.left + at.right) / 2;
-    g_mouseY = (at.top + at.bottom) / 2;
-    home.Draw();
-  }
-  ASSERT_GT(slot, 0);
+  // Points at every picture of the catalogue in turn, a frame each; returns how many.
+  auto pointAtEveryPicture = [&] {
+    int slot = 0;
+    for (const auto& type : g_buildingTypes) {
+      if (!ShownInCatalogue(*type)) continue;
+      const Rect at = CatalogueSlotRect(slot++, thumbWidth, thumbHeight);
+      g_mouseX = (at.left + at.right) / 2;
+      g_mouseY = (at.top + at.bottom) / 2;
+      home.Draw();
+    }
+    return slot;
+  };
+  ASSERT_GT(pointAtEveryPicture(), 0);
   // The cost line stands above the evolution toggle and the erase button, clear of both.
   CheckRecordedFrames({kMapArea, kSidePanel, EvolveToggleRect(), EraseButtonRect()},
                       "catalogue names and costs");
   // Costs that cannot be paid are drawn in red, where the others stand.
   g_money = 0;
   for (double& amount : g_resourceAmounts) amount = 0;
-  slot = 0;
-  for (const auto& type : g_buildingTypes) {
-    if (!ShownInCatalogue(*type)) continue;
-    const Rect at = CatalogueSlotRect(slot++, thumbWidth, thumbHeight);
-    g_mouseX = (at.left + at.right) / 2;
-    g_mouseY = (at.top + at.bottom) / 2;
-    home.Draw();
-  }
+  pointAtEveryPicture();
   CheckRecordedFrames({kMapArea, kSidePanel, EvolveToggleRect(), EraseButtonRect()},
                       "catalogue costs not paid");
   g_money = 1999999999;
