@@ -2,6 +2,8 @@
 // own writer (build, encode, read back, write through a temporary file) and loader. The
 // catalogues are small ones in memory with names as the game's own are spelt, so that every
 // name goes through CP932. The file goes to a fresh folder in the system's temporary folder.
+// The autosave is measured twice: the part its frame pays (bytes built and checked, the worker
+// started) and the whole write until the worker is done.
 // Run: build/bench/save_bench
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "save/autosave.h"
 #include "save/save_loader.h"
 #include "save/save_writer.h"
 #include "state/game_state.h"
@@ -113,5 +116,51 @@ void BM_LoadSave1600(benchmark::State& state) {
   g_buildings.clear();
 }
 BENCHMARK(BM_LoadSave1600)->Unit(benchmark::kMillisecond);
+
+// The frame's share of an autosave of 1600 buildings: every round changes the town, so that
+// each one really writes; the worker's write from the round before is waited for outside the
+// timing.
+void BM_AutosaveFrame1600(benchmark::State& state) {
+  SetUpTown();
+  const SaveFolder folder;
+  g_saveDir = folder.File("saves");
+  MarkGameUnchanged();
+  std::string error;
+  for (auto _ : state) {
+    ++g_money;
+    if (StartAutosave(&error) != AutosaveStart::Started) {
+      state.SkipWithError(("the autosave did not start: " + error).c_str());
+      break;
+    }
+    state.PauseTiming();
+    WaitForAutosave();
+    state.ResumeTiming();
+  }
+  state.counters["buildings"] = static_cast<double>(g_buildings.size());
+  g_buildings.clear();
+}
+BENCHMARK(BM_AutosaveFrame1600)->Unit(benchmark::kMillisecond);
+
+// The whole autosave, frame and worker, with the three generations rotated.
+void BM_AutosaveWhole1600(benchmark::State& state) {
+  SetUpTown();
+  const SaveFolder folder;
+  g_saveDir = folder.File("saves");
+  MarkGameUnchanged();
+  std::string error;
+  for (auto _ : state) {
+    ++g_money;
+    if (StartAutosave(&error) != AutosaveStart::Started) {
+      state.SkipWithError(("the autosave did not start: " + error).c_str());
+      break;
+    }
+    WaitForAutosave();
+  }
+  if (auto outcome = TakeAutosaveOutcome(); outcome && !outcome->written)
+    state.SkipWithError(outcome->error.c_str());
+  state.counters["buildings"] = static_cast<double>(g_buildings.size());
+  g_buildings.clear();
+}
+BENCHMARK(BM_AutosaveWhole1600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -61,6 +61,10 @@ click 580 45       # the options tab
 click 600 80       # save
 xdotool type --delay 50 town; sleep 0.3
 xdotool key Return; sleep 0.5
+# A third building after the save: the town has changed since, so closing must keep it.
+click 470 45       # the home tab
+click 460 100
+click 320 180
 at 200 240
 # Closing the window (the window manager's Alt+F4) ends the game and autosaves it.
 xdotool key alt+F4
@@ -69,6 +73,7 @@ status=$?
 [ $status -eq 0 ] || { echo "the played game exited with $status:"; cat err.txt; exit 1; }
 [ -f played/town.sav ] || { echo "the played game saved nothing:"; cat err.txt game.txt; exit 1; }
 [ -f played/autosave.sav ] || { echo "closing the window wrote no autosave:"; cat err.txt; exit 1; }
+cmp -s played/town.sav played/autosave.sav && { echo "the autosave missed the building placed after the save"; exit 1; }
 grep -q '^# seed 4242$' game.txt || { echo "the recording does not name its seed:"; head -3 game.txt; exit 1; }
 # The pointer outside the window at start is nowhere: it rests (in the script) far from the
 # edges that scroll, and nothing scrolled while it was out there.

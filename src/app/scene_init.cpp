@@ -9,6 +9,7 @@
 #include "data/image_loader.h"
 #include "data/resource_loader.h"
 #include "i18n/translate.h"
+#include "save/autosave.h"
 #include "platform/platform.h"
 #include "scenes/scene_option.h"
 #include "scenes/scene_select_building.h"
@@ -54,6 +55,7 @@ Scene_Base* Scene_Init::Update() {
   if (!error.empty()) return Fail(_("建物の定義を読み込めませんでした"), error);
 
   SetStartingState();
+  MarkGameUnchanged();
   // A save named on the command line; one that cannot be loaded is reported and play starts fresh.
   if (!g_startSavePath.empty()) LoadGameAtStart(g_startSavePath);
   return new Scene_SelectBuilding;

@@ -20,8 +20,13 @@ int RunSceneLoop(Scene_Base* first) {
   // Closing the window in the middle of a game keeps the town.
   if (current != nullptr && g_autosave && CloseRequested()) {
     std::string why;
-    if (!WriteAutosave(&why)) std::fprintf(stderr, "mirutana: %s\n", why.c_str());
+    if (StartAutosave(&why) == AutosaveStart::Failed)
+      std::fprintf(stderr, "mirutana: %s\n", why.c_str());
   }
+  // A write under way finishes before the program ends.
+  WaitForAutosave();
+  if (std::optional<AutosaveOutcome> last = TakeAutosaveOutcome(); last && !last->written)
+    std::fprintf(stderr, "mirutana: %s\n", last->error.c_str());
   EndPlatform();
   delete current;
   return g_exitCode;

@@ -27,9 +27,6 @@ bool XMLBytesHold(const std::string& bytes, const XMLNodes& root);
 
 // The bytes SaveXMLFile would write for the tree, or nothing when it would refuse the tree.
 std::optional<std::string> XMLFileBytes(const XMLNodes& root);
-// Writes bytes to `path` through a temporary file in its folder; false, with the old file
-// whole, when that fails.
-bool ReplaceFileBytes(const std::string& path, const std::string& bytes);
 
 // True when the whole file was written. False, with nothing written, when a name is not a valid
 // XML name, a name or text is not valid UTF-8, holds a character CP932 cannot represent or XML

@@ -1,15 +1,11 @@
 // SaveXMLFile: the tree is checked and turned into Shift-JIS XML in memory, then written to a
 // temporary file in the target's folder, flushed to disk and renamed over the target.
-#include <fcntl.h>
 #include <libxml/tree.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <filesystem>
 #include <string_view>
 #include <unordered_map>
 
+#include "data/file_write.h"
 #include "data/xml_file.h"
 #include "platform/cp932.h"
 
@@ -95,28 +91,6 @@ bool AppendElement(const XMLNodes& node, std::string& out) {
   return true;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  while (left > 0) {
-    ssize_t n = write(fd, p, left);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// The mode a new file would get, or the mode of the file being replaced.
-mode_t FileMode(const std::string& path) {
-  struct stat existing;
-  if (stat(path.c_str(), &existing) == 0) return existing.st_mode & 0777;
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
 // CP932 holds ASCII as it is, so only the runs of other characters go through the converter,
 // which is slow over a whole document, and each different run only once (a save repeats a few
 // type names). CP932 has no shift states: a run encodes alone as it would in place.
@@ -148,29 +122,6 @@ std::optional<std::string> DocumentToCp932(const std::string& utf8) {
 }
 
 }  // namespace
-
-bool ReplaceFileBytes(const std::string& path, const std::string& bytes) {
-  // A short name of its own, so a target of the longest name a folder holds has a temporary
-  // file too; hidden, and in the same folder, so the rename cannot cross file systems.
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  std::string temp = (folder / ".mirutana-XXXXXX").native();
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return false;
-  bool ok = fchmod(fd, FileMode(path)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
-  // Make the rename itself durable; a failure here no longer endangers either file.
-  int dir = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    fsync(dir);
-    close(dir);
-  }
-  return true;
-}
 
 std::optional<std::string> XMLFileBytes(const XMLNodes& root) {
   std::string document = "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\n";

@@ -1,15 +1,90 @@
 #include "save/autosave.h"
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <vector>
 
+#include "data/file_write.h"
 #include "save/save_writer.h"
 #include "state/game_state.h"
 
-std::string AutosavePath() { return g_saveDir + "/autosave.sav"; }
+namespace {
 
-bool WriteAutosave(std::string* error) {
-  std::error_code ignored;  // a folder that cannot be made fails the write, which says so
-  std::filesystem::create_directories(g_saveDir, ignored);
-  return WriteSaveFile(AutosavePath(), error);
+// One write at a time, owned by the main thread: it starts the worker, and only it joins it.
+struct AutosaveWorker {
+  std::thread thread;
+  std::atomic<bool> finished{false};
+  AutosaveOutcome outcome;                // the worker's until it is joined
+  std::optional<AutosaveOutcome> untaken;  // the latest joined write's, until taken
+  // The bytes of the game as last marked or written; nothing before the first mark.
+  std::optional<std::string> unchangedBytes;
+
+  ~AutosaveWorker() {
+    if (thread.joinable()) thread.join();
+  }
+};
+
+AutosaveWorker& Worker() {
+  static AutosaveWorker worker;
+  return worker;
 }
+
+// Waits for the write under way, if any, and keeps its outcome for TakeAutosaveOutcome.
+void Collect(AutosaveWorker& worker) {
+  if (!worker.thread.joinable()) return;
+  worker.thread.join();
+  // A failed write leaves the game unwritten: the next autosave tries again.
+  if (!worker.outcome.written) {
+    worker.unchangedBytes.reset();
+    worker.outcome.error = SaveWriteFailedText(AutosavePath());
+  }
+  worker.untaken = worker.outcome;
+}
+
+// The worker: touches nothing but the files and its own outcome.
+void WriteGenerations(std::string folder, std::vector<std::string> paths, std::string bytes,
+                      AutosaveOutcome* outcome, std::atomic<bool>* finished) {
+  std::error_code ignored;  // a folder that cannot be made fails the write, which says so
+  std::filesystem::create_directories(folder, ignored);
+  const std::vector<std::string> older(paths.begin() + 1, paths.end());
+  outcome->written = ReplaceFileBytesKeeping(paths[0], bytes, older);
+  finished->store(true, std::memory_order_release);
+}
+
+}  // namespace
+
+std::string AutosavePath(int generation) {
+  if (generation <= 0) return g_saveDir + "/autosave.sav";
+  return g_saveDir + "/autosave-" + std::to_string(generation) + ".sav";
+}
+
+void MarkGameUnchanged() { Worker().unchangedBytes = CurrentSaveBytes(); }
+
+AutosaveStart StartAutosave(std::string* error) {
+  AutosaveWorker& worker = Worker();
+  Collect(worker);
+  std::optional<std::string> bytes = CheckedSaveBytes(AutosavePath(), error);
+  if (!bytes) return AutosaveStart::Failed;
+  if (worker.unchangedBytes && *worker.unchangedBytes == *bytes) return AutosaveStart::Unchanged;
+  std::vector<std::string> paths;
+  for (int generation = 0; generation < kAutosavesKept; ++generation)
+    paths.push_back(AutosavePath(generation));
+  worker.unchangedBytes = bytes;
+  worker.outcome = AutosaveOutcome{};
+  worker.finished.store(false, std::memory_order_relaxed);
+  worker.thread = std::thread(WriteGenerations, g_saveDir, std::move(paths), std::move(*bytes),
+                              &worker.outcome, &worker.finished);
+  return AutosaveStart::Started;
+}
+
+std::optional<AutosaveOutcome> TakeAutosaveOutcome() {
+  AutosaveWorker& worker = Worker();
+  if (worker.finished.load(std::memory_order_acquire)) Collect(worker);
+  std::optional<AutosaveOutcome> outcome = std::move(worker.untaken);
+  worker.untaken.reset();
+  return outcome;
+}
+
+void WaitForAutosave() { Collect(Worker()); }

@@ -1,11 +1,34 @@
 // The autosave: the game written to autosave.sav in the save folder every ten economy ticks and
-// when the window is closed, through the same atomic write as any save, so a failed autosave
-// leaves the previous one whole. Failures are told in the notes, never in a box.
+// when the window is closed, keeping the two before it as autosave-1.sav and autosave-2.sav.
+// Nothing is written while the game is as it was started, loaded or last saved, so a fresh
+// town left alone never pushes out the player's town. The frame that asks builds and checks the
+// bytes; a worker thread writes them (fsyncs and renames), and the next autosave waits for it.
+// Failures are told in the notes, never in a box.
 #pragma once
+#include <optional>
 #include <string>
 
 constexpr int kTicksPerAutosave = 10;
+constexpr int kAutosavesKept = 3;
 
-std::string AutosavePath();  // g_saveDir/autosave.sav
-// Writes the autosave (making the save folder when missing). False with a reason.
-bool WriteAutosave(std::string* error);
+// g_saveDir/autosave.sav for generation 0, autosave-1.sav for 1, autosave-2.sav for 2.
+std::string AutosavePath(int generation = 0);
+
+// The running game as it now stands is what the player already has (just started, loaded or
+// saved): no autosave until it changes.
+void MarkGameUnchanged();
+
+enum class AutosaveStart { Started, Unchanged, Failed };
+// Checks the running game's bytes and hands them to the worker, first waiting for a write still
+// under way. Unchanged when they are those last marked or written; Failed, with the reason in
+// *error, when the game cannot be saved.
+AutosaveStart StartAutosave(std::string* error);
+
+struct AutosaveOutcome {
+  bool written = false;
+  std::string error;  // why not, when not written
+};
+// The outcome of the write the worker has finished since the last call, without waiting.
+std::optional<AutosaveOutcome> TakeAutosaveOutcome();
+// Waits for a write under way to finish; its outcome is then TakeAutosaveOutcome's.
+void WaitForAutosave();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/building_order.h"
+#include "save/autosave.h"
 #include "state/game_state.h"
 
 void ApplySaveData(const SaveData& data) {
@@ -30,5 +31,6 @@ bool LoadSaveFile(const std::string& path, std::string* error) {
   SaveData data;
   if (!ReadSaveFile(path, g_buildingTypes, g_resourceTypes, &data, error)) return false;
   ApplySaveData(data);
+  MarkGameUnchanged();
   return true;
 }

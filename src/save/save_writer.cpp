@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <cstdlib>
 #include <vector>
 
+#include "data/file_write.h"
 #include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
@@ -104,17 +104,21 @@ std::shared_ptr<XMLNodes> BuildSaveTree() {
   return root;
 }
 
-bool WriteSaveFile(const std::string& path, std::string* error) {
+std::string SaveWriteFailedText(const std::string& path) {
+  return Format(_("%s に書き込めません (フォルダがないか書き込みできないか、書けない名前があります)"),
+                path.c_str());
+}
+
+std::optional<std::string> CurrentSaveBytes() { return XMLFileBytes(*BuildSaveTree()); }
+
+std::optional<std::string> CheckedSaveBytes(const std::string& path, std::string* error) {
   std::string ignored;
   std::string& why = error ? *error : ignored;
-  const std::string cannotWrite =
-      Format(_("%s に書き込めません (フォルダがないか書き込みできないか、書けない名前があります)"),
-             path.c_str());
   const std::shared_ptr<XMLNodes> written = BuildSaveTree();
-  const std::optional<std::string> bytes = XMLFileBytes(*written);
-  if (!bytes || path.empty()) {
-    why = cannotWrite;
-    return false;
+  std::optional<std::string> bytes = XMLFileBytes(*written);
+  if (!bytes) {
+    why = SaveWriteFailedText(path);
+    return std::nullopt;
   }
   // Read back by the loader's own reader before the old file is touched: a save that would not
   // load as this game (an infinite stock, a name two types share) must not replace a good one.
@@ -128,9 +132,15 @@ bool WriteSaveFile(const std::string& path, std::string* error) {
     reason = Difference(read);
   if (!reason.empty()) {
     why = Format(_("セーブを読み戻すと同じゲームになりません: %s"), reason.c_str());
-    return false;
+    return std::nullopt;
   }
-  if (ReplaceFileBytes(path, *bytes)) return true;
-  why = cannotWrite;
+  return bytes;
+}
+
+bool WriteSaveFile(const std::string& path, std::string* error) {
+  const std::optional<std::string> bytes = CheckedSaveBytes(path, error);
+  if (!bytes) return false;
+  if (!path.empty() && ReplaceFileBytes(path, *bytes)) return true;
+  if (error) *error = SaveWriteFailedText(path);
   return false;
 }

@@ -3,6 +3,7 @@
 // the C locale (more fraction digits when six would change a stock). Saving never changes the game.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "data/xml_nodes.h"
@@ -11,11 +12,23 @@
 // placed), resources (only when there are resource types).
 std::shared_ptr<XMLNodes> BuildSaveTree();
 
+// The bytes of BuildSaveTree() as a save file holds them, or nothing when a name cannot be
+// written; no read-back check.
+std::optional<std::string> CurrentSaveBytes();
+
+// The bytes WriteSaveFile would write to `path`, checked as it checks them; nothing, with the
+// reason it would give, when it would refuse.
+std::optional<std::string> CheckedSaveBytes(const std::string& path, std::string* error);
+
 // Writes BuildSaveTree() to `path` through a temporary file, so an existing file stays whole
 // when writing fails. The bytes are first read back through the loader's reader and must give
 // the running game again (money, stage, buildings, every stock exactly); otherwise nothing is
-// written. False with a one-line reason (UTF-8) in *error.
+// written. A path that is a symbolic link stays one; the file it names is replaced. False with
+// a one-line reason (UTF-8) in *error.
 bool WriteSaveFile(const std::string& path, std::string* error);
+
+// What a save that could not be written to `path` tells the player.
+std::string SaveWriteFailedText(const std::string& path);
 
 // Number texts of a save: an int as "%d", an amount as "%f" (six fraction digits) when that
 // reads back as the same number, else with as many fraction digits as it takes; never an

@@ -7,6 +7,7 @@
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
+#include "save/autosave.h"
 #include "save/save_loader.h"
 #include "save/save_writer.h"
 #include "scenes/tab_scenes.h"
@@ -94,6 +95,7 @@ void SaveGame() {
   g_savePath = chosen.path;
   std::string error;
   if (!WriteSaveFile(chosen.path, &error)) return SaveFailed(error);
+  MarkGameUnchanged();
   const std::string name = std::filesystem::path(chosen.path).filename().native();
   AddNote(Format(_("セーブしました: %s"), name.c_str()));
 }

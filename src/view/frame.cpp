@@ -39,15 +39,26 @@ int PacingWait(int start, int now) {
 
 namespace {
 
+void NoteAutosaveFailure(const std::string& why) {
+  AddNote(Format(_("自動セーブできませんでした: %s"), why.c_str()));
+}
+
 void RunEconomyTick() {
   AddTickNotes(EconomyTick());
   if (!g_autosave || ++g_ticksSinceAutosave < kTicksPerAutosave) return;
   g_ticksSinceAutosave = 0;
   std::string why;
-  if (WriteAutosave(&why))
+  if (StartAutosave(&why) == AutosaveStart::Failed) NoteAutosaveFailure(why);
+}
+
+// The worker's word on the autosave it has written since the last frame.
+void NoteFinishedAutosave() {
+  const std::optional<AutosaveOutcome> outcome = TakeAutosaveOutcome();
+  if (!outcome) return;
+  if (outcome->written)
     AddNote(_("自動セーブしました"));
   else
-    AddNote(Format(_("自動セーブできませんでした: %s"), why.c_str()));
+    NoteAutosaveFailure(outcome->error);
 }
 
 }  // namespace
@@ -68,6 +79,7 @@ double EconomyTickProgress() {
 
 void FinishFrame() {
   g_prevMouseButtons = g_mouseButtons;
+  NoteFinishedAutosave();
   if (g_economyPaused)
     g_pausedFrames = static_cast<int>(static_cast<unsigned>(g_pausedFrames) + 1u);
   else if (EconomyFrame() % static_cast<unsigned>(FramesPerEconomyTick()) == 0)

@@ -84,8 +84,11 @@ TEST(GameBinary, ADriverThatShowsNothingIsRefusedAtOnce) {
 
 TEST(GameBinary, HeadlessRunsAutosaveOnlyWhenAsked) {
   const std::string dir = ScratchDir();
-  // At x4 the tenth tick comes at frame 1500.
-  WriteFile(dir + "/fast.txt", "1 key 3\n");
+  // At x4 the tenth tick comes at frame 1500; a building placed first makes the game worth
+  // keeping (an untouched one is never autosaved).
+  WriteFile(dir + "/fast.txt",
+            "1 key 3\n2 mouse 460 100 0\n3 mouse 460 100 1\n4 mouse 460 100 0\n"
+            "5 mouse 320 180 0\n6 mouse 320 180 1\n7 mouse 320 180 0\n");
   const std::string run = "--data " + SourcePath("content") + " --headless --script fast.txt --frames 1501";
   EXPECT_EQ(RunGame(dir, run + " --save-dir asked --autosave").exitCode, 0);
   EXPECT_TRUE(std::filesystem::exists(dir + "/asked/autosave.sav"));

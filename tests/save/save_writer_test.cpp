@@ -51,6 +51,26 @@ TEST_F(SaveWriter, WritesBuildingsInListOrderWithTheirCurrentPlaceAndFacing) {
             "</building></buildings></root>\n");
 }
 
+// A player who keeps a save elsewhere behind a link: saving over the link keeps it a link and
+// writes the file it names, through links of links and relative ones.
+TEST_F(SaveWriter, SavingOverASymbolicLinkWritesThroughToItsTarget) {
+  const std::string dir = ScratchDir();
+  std::filesystem::create_directory(dir + "/elsewhere");
+  WriteFile(dir + "/elsewhere/real.sav", "old");
+  std::filesystem::create_symlink("elsewhere/real.sav", dir + "/middle.sav");
+  std::filesystem::create_symlink(dir + "/middle.sav", dir + "/town.sav");
+  g_money = 777;
+  std::string error;
+  ASSERT_TRUE(WriteSaveFile(dir + "/town.sav", &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/town.sav"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/middle.sav"));
+  const std::string written = ReadFile(dir + "/elsewhere/real.sav");
+  EXPECT_NE(written.find("<money>777</money>"), std::string::npos) << written;
+  // The temporary file went beside the target, and is gone.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir + "/elsewhere"),
+                          std::filesystem::directory_iterator()), 1);
+}
+
 TEST(SaveNumberTexts, PrintfFormsWithoutExponentsWhateverTheLocale) {
   const std::pair<double, const char*> amounts[] = {
       {30.0, "30.000000"}, {12.5, "12.500000"}, {-0.25, "-0.250000"}, {0.0, "0.000000"},

@@ -1,6 +1,7 @@
-// The autosave every ten economy ticks: written through the same atomic write as any save, told
-// in the notes, and a failed one leaves the previous autosave whole. Also a saved anchor far
-// outside the map, which must not be drawn on the map at all.
+// The autosave every ten economy ticks: written by a worker through the same atomic write as any
+// save, keeping the two before it, told in the notes once written; never written while the game
+// is as it was started, loaded or saved, and a failed one leaves the previous autosave whole.
+// Also a saved anchor far outside the map, which must not be drawn on the map at all.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 
 #include "economy/building_order.h"
 #include "save/autosave.h"
+#include "save/save_loader.h"
+#include "save/save_writer.h"
 #include "scene_run.h"
 #include "scenes/scene_select_building.h"
 #include "state/game_state.h"
@@ -19,6 +22,8 @@ namespace {
 class Autosave : public SceneRun {
  protected:
   void TearDown() override {
+    WaitForAutosave();
+    TakeAutosaveOutcome();
     g_autosave = false;
     g_ticksSinceAutosave = 0;
     ClearNotes();
@@ -30,20 +35,100 @@ class Autosave : public SceneRun {
     Scene_SelectBuilding home;
     Frame(&home);
   }
+  // The tenth tick since the last autosave, then a frame once the worker is done, which tells
+  // its outcome in the notes.
+  void RunAutosaveTick() {
+    g_autosave = true;
+    g_ticksSinceAutosave = kTicksPerAutosave - 1;
+    RunTickFrame();
+    WaitForAutosave();
+    g_frameCount = 601;
+    Scene_SelectBuilding home;
+    Frame(&home);
+  }
+  // A change of the player's own; with no building placed the ticks change nothing.
+  void Spend(int money) { g_money -= money; }
 };
 
-TEST_F(Autosave, EveryTenthTickWritesAutosaveAndSaysSo) {
+TEST_F(Autosave, EveryTenthTickOfAChangedGameWritesAutosaveAndSaysSo) {
   Start({});
   ASSERT_FALSE(HasFatalFailure());
   g_saveDir = ScratchDir() + "/saves";  // made when missing
+  Spend(100);
   g_autosave = true;
   g_ticksSinceAutosave = kTicksPerAutosave - 2;
   RunTickFrame();
+  WaitForAutosave();
   EXPECT_FALSE(std::filesystem::exists(AutosavePath())) << "the ninth tick";
-  RunTickFrame();
+  RunAutosaveTick();
   EXPECT_TRUE(std::filesystem::exists(AutosavePath()));
   EXPECT_EQ(ShownNotes(), std::vector<std::string>{"自動セーブしました"});
   EXPECT_EQ(g_ticksSinceAutosave, 0);
+}
+
+// The player's town in autosave.sav must outlive a fresh game, or a loaded one, left alone.
+TEST_F(Autosave, AGameUnchangedSinceStartOrLoadNeverReplacesTheAutosave) {
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded ? "loaded" : "started");
+    Start({});
+    ASSERT_FALSE(HasFatalFailure());
+    g_saveDir = ScratchDir();
+    if (loaded) {
+      Spend(1234);
+      std::string error;
+      ASSERT_TRUE(WriteSaveFile(g_saveDir + "/town.sav", &error)) << error;
+      g_money = 0;
+      ASSERT_TRUE(LoadSaveFile(g_saveDir + "/town.sav", &error)) << error;
+    }
+    WriteFile(AutosavePath(), "the player's town");
+    for (int round = 0; round < 3; ++round) RunAutosaveTick();
+    EXPECT_EQ(ReadFile(AutosavePath()), "the player's town");
+    EXPECT_FALSE(std::filesystem::exists(AutosavePath(1)));
+    EXPECT_EQ(ShownNotes(), std::vector<std::string>{});
+    TearDown();
+  }
+}
+
+TEST_F(Autosave, AChangedGameKeepsTheTwoAutosavesBeforeIt) {
+  Start({});
+  ASSERT_FALSE(HasFatalFailure());
+  g_saveDir = ScratchDir();
+  WriteFile(AutosavePath(0), "newest");
+  WriteFile(AutosavePath(1), "older");
+  WriteFile(AutosavePath(2), "oldest");
+  Spend(100);
+  RunAutosaveTick();
+  const std::string first = ReadFile(AutosavePath(0));
+  EXPECT_EQ(first.rfind("<?xml", 0), 0u) << first;
+  EXPECT_EQ(ReadFile(AutosavePath(1)), "newest");
+  EXPECT_EQ(ReadFile(AutosavePath(2)), "older");
+  // Nothing changed since: no write, nothing moves.
+  RunAutosaveTick();
+  EXPECT_EQ(ReadFile(AutosavePath(1)), "newest");
+  Spend(100);
+  RunAutosaveTick();
+  EXPECT_NE(ReadFile(AutosavePath(0)), first);
+  EXPECT_EQ(ReadFile(AutosavePath(1)), first);
+  EXPECT_EQ(ReadFile(AutosavePath(2)), "newest");
+  EXPECT_FALSE(std::filesystem::exists(AutosavePath(3)));
+  std::string error;
+  const int money = g_money;
+  g_money = 0;
+  EXPECT_TRUE(LoadSaveFile(AutosavePath(0), &error)) << error;
+  EXPECT_EQ(g_money, money);
+}
+
+TEST_F(Autosave, AWriteThatFailsOnTheWorkerIsToldInTheNotes) {
+  Start({});
+  ASSERT_FALSE(HasFatalFailure());
+  // A file where the save folder should be: no folder can be made there.
+  g_saveDir = ScratchDir() + "/not-a-folder";
+  WriteFile(g_saveDir, "");
+  Spend(100);
+  RunAutosaveTick();
+  const std::vector<std::string> notes = ShownNotes();
+  ASSERT_EQ(notes.size(), 1u);
+  EXPECT_EQ(notes[0].rfind("自動セーブできませんでした: ", 0), 0u) << notes[0];
 }
 
 TEST_F(Autosave, AFailedAutosaveLeavesThePreviousOneWholeAndTellsInTheNotes) {
@@ -54,9 +139,7 @@ TEST_F(Autosave, AFailedAutosaveLeavesThePreviousOneWholeAndTellsInTheNotes) {
   // A name a Shift-JIS save cannot hold: the write fails before anything is replaced.
   g_buildingTypes[0]->name = "\U0001F3E0";
   InsertSorted(std::make_shared<Building>(0, 5, 5, 0, g_buildingTypes[0]->images));
-  g_autosave = true;
-  g_ticksSinceAutosave = kTicksPerAutosave - 1;
-  RunTickFrame();
+  RunAutosaveTick();
   EXPECT_EQ(ReadFile(AutosavePath()), "the previous autosave");
   const std::vector<std::string> notes = ShownNotes();
   ASSERT_FALSE(notes.empty());
