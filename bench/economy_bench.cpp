@@ -30,7 +30,7 @@ std::shared_ptr<BuildingType> MakeType(int size, int incomeMoney,
 // everything that needs food and evolution draws for the tents, as a struggling town would.
 std::vector<std::shared_ptr<Building>> BuildFullTown() {
   g_terrain.assign(40, std::vector<int>(40, 1));
-  g_resourceAmounts = {500.0, 500.0, 20.0};  // tools, wood, food
+  SetStocks(g_town, {500.0, 500.0, 20.0});  // tools, wood, food
   g_buildingTypes = {
       MakeType(2, 40, {{1, 5}}, {{0, -0.5}, {2, -1.0}}, {0, 2}, -1),  // 0 manor
       MakeType(2, 20, {{1, 2}}, {{2, -1.0}, {0, -0.2}}, {2}, 0),      // 1 house
@@ -50,12 +50,12 @@ std::vector<std::shared_ptr<Building>> BuildFullTown() {
 void BM_EconomyTickFullTown(benchmark::State& state) {
   SeedRandom(1234);
   const std::vector<std::shared_ptr<Building>> town = BuildFullTown();
-  const std::vector<double> stocks = g_resourceAmounts;
+  const std::vector<double> stocks = Stocks(g_town);
   g_evolvePermitted = true;
   for (auto _ : state) {
     state.PauseTiming();
     g_buildings = town;
-    g_resourceAmounts = stocks;
+    SetStocks(g_town, stocks);
     state.ResumeTiming();
     EconomyTick();
     benchmark::DoNotOptimize(g_money);
@@ -80,7 +80,7 @@ void BM_EconomyTickSteadyTown(benchmark::State& state) {
   g_buildings = BuildFullTown();
   g_evolvePermitted = false;
   for (auto _ : state) {
-    g_resourceAmounts = {1e9, 1e9, 1e9};
+    SetStocks(g_town, {1e9, 1e9, 1e9});
     EconomyTick();
     benchmark::DoNotOptimize(g_money);
   }
@@ -107,7 +107,7 @@ void TickPackedMapWithRiggedDraws(benchmark::State& state, const std::vector<dou
         g_buildings.push_back(std::make_shared<Building>(0, x, y, 0, g_buildingTypes[0]->images));
       }
     }
-    g_resourceAmounts = stocks;
+    SetStocks(g_town, stocks);
     state.ResumeTiming();
     report = EconomyTick();
     benchmark::DoNotOptimize(g_buildings.data());

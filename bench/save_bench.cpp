@@ -44,9 +44,9 @@ class SaveFolder {
 };
 
 void SetUpCatalogues() {
-  g_resourceTypes.clear();
+  g_goods.clear();
   for (const char* name : {"木", "石材", "道具", "食糧", "羊毛", "布", "陶器", "鉄"})
-    g_resourceTypes.push_back(std::make_shared<ResourceType>(name, -1, 10));
+    g_goods.push_back(Good{std::make_shared<ResourceType>(name, -1, 10), 0.0});
   g_buildingTypes.clear();
   int image = 0;
   for (const char* name : {"屋敷", "町家", "民家", "小屋", "果樹園", "畑", "製材所", "木こり小屋",
@@ -65,9 +65,8 @@ void SetUpTown() {
   SetUpCatalogues();
   g_money = 123456;
   g_stage = 3;
-  g_resourceAmounts.clear();
-  for (std::size_t i = 0; i < g_resourceTypes.size(); ++i)
-    g_resourceAmounts.push_back(1234.5 + 17.25 * static_cast<double>(i));
+  for (std::size_t i = 0; i < g_goods.size(); ++i)
+    g_goods[i].stock = 1234.5 + 17.25 * static_cast<double>(i);
   g_buildings.clear();
   const int typeCount = static_cast<int>(g_buildingTypes.size());
   for (int x = 0; x < 40; ++x) {

@@ -27,33 +27,19 @@ std::shared_ptr<BuildingType> Type(const std::string& name, int x, int y, int fi
 
 // A few goods and buildings of the shipped content, plus the names the save tests use.
 void SetUpGame() {
-  g_resourceTypes.clear();
+  g_goods.clear();
   for (const char* name : {"木", "石材", "道具", "食糧"})
-    g_resourceTypes.push_back(std::make_shared<ResourceType>(name, -1, 10));
+    g_goods.push_back(Good{std::make_shared<ResourceType>(name, -1, 10), 0.0});
   g_buildingTypes = {Type("家", 2, 1, 10), Type("farm", 1, 1, 20), Type("民家", 2, 2, 30),
                      Type("畑", 3, 2, 40)};
 }
 
 // Fresh state before every read, so one input never depends on the one before.
 void ResetGame() {
-  g_resourceAmounts.assign(g_resourceTypes.size(), 50.0);
+  for (Good& good : g_goods) good.stock = 50.0;
   g_buildings.clear();
   g_money = 15000;
   g_stage = 0;
-}
-
-// The game as the save holds it; stocks in the save's own "%f" form.
-std::string Snapshot() {
-  std::string text = "money " + std::to_string(g_money) + " stage " + std::to_string(g_stage);
-  char amount[400];
-  for (double stock : g_resourceAmounts) {
-    std::snprintf(amount, sizeof amount, " %.6f", stock);
-    text += amount;
-  }
-  for (const auto& b : g_buildings)
-    text += " b" + std::to_string(b->type) + "," + std::to_string(b->x) + "," +
-            std::to_string(b->y) + "," + std::to_string(b->direction);
-  return text;
 }
 
 }  // namespace
@@ -67,29 +53,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::shared_ptr<XMLNodes> root = ParseXMLText(bytes, &error);
   if (!root) return 0;
   SaveData first;
-  if (!ReadSaveTree(*root, g_buildingTypes, g_resourceTypes, &first, &error)) return 0;
-  ApplySaveData(first);
-  const std::string before = Snapshot();
+  if (!ReadSaveTree(*root, g_buildingTypes, GoodTypes(g_goods), &first, &error)) return 0;
+  ApplySaveData(g_town, first);
+  const Town before = AsSaved(g_town);
 
   // What the game would write for this state must read back as the same game.
-  const std::shared_ptr<XMLNodes> tree = BuildSaveTree();
+  const std::shared_ptr<XMLNodes> tree = BuildSaveTree(g_town);
   const std::optional<std::string> written = XMLFileBytes(*tree);
   if (!written) {
-    std::fprintf(stderr, "the writer refused the game read from the input: %s\n", before.c_str());
+    std::fprintf(stderr, "the writer refused the game read from the input\n");
     __builtin_trap();
   }
   const std::shared_ptr<XMLNodes> again = ParseXMLText(*written, &error);
   SaveData second;
-  if (!again || !ReadSaveTree(*again, g_buildingTypes, g_resourceTypes, &second, &error)) {
+  if (!again || !ReadSaveTree(*again, g_buildingTypes, GoodTypes(g_goods), &second, &error)) {
     std::fprintf(stderr, "the written save does not read: %s\n", error.c_str());
     __builtin_trap();
   }
   ResetGame();
-  ApplySaveData(second);
-  const std::string after = Snapshot();
-  if (after != before) {
-    std::fprintf(stderr, "the save changed the game:\n  %s\n  %s\n", before.c_str(),
-                 after.c_str());
+  ApplySaveData(g_town, second);
+  if (!(g_town == before)) {
+    std::fprintf(stderr, "the save changed the game\n");
     __builtin_trap();
   }
   return 0;

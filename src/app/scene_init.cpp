@@ -48,12 +48,13 @@ Scene_Base* Scene_Init::Update() {
   LoadImages();
   const ImageLoader images{&LoadImage, &GetImageSize, &LoadImageTiles};
   std::string error;
-  g_resourceTypes = LoadResourceTypes(g_dataDir, images, &error);
+  const auto resourceTypes = LoadResourceTypes(g_dataDir, images, &error);
   if (!error.empty()) return Fail(_("資源の定義を読み込めませんでした"), error);
   // Building definitions name resources, so they come second.
-  g_buildingTypes = LoadBuildingTypes(g_dataDir, g_resourceTypes, images, &error);
+  g_buildingTypes = LoadBuildingTypes(g_dataDir, resourceTypes, images, &error);
   if (!error.empty()) return Fail(_("建物の定義を読み込めませんでした"), error);
 
+  g_goods = GoodsOf(resourceTypes);
   SetStartingState();
   MarkGameUnchanged();
   // A save named on the command line; one that cannot be loaded is reported and play starts fresh.

@@ -29,12 +29,12 @@ void SetStartingState() {
   g_economySpeed = 1;
   g_terrain.assign(kMapSize, std::vector<int>(kMapSize, 1));
 
-  g_resourceAmounts.assign(g_resourceTypes.size(), 0.0);
-  for (size_t i = 0; i < g_resourceTypes.size(); ++i) {
-    const std::string& name = g_resourceTypes[i]->name;
+  for (Good& good : g_goods) good.stock = 0.0;
+  for (size_t i = 0; i < g_goods.size(); ++i) {
+    const std::string& name = g_goods[i].type->name;
     for (const StartingStock& stock : kStartingStocks)
       if (name.size() == std::strlen(stock.name) && name == stock.name)
-        g_resourceAmounts[i] = stock.amount;
+        g_goods[i].stock = stock.amount;
   }
 
   g_scrollX = 0;

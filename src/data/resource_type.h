@@ -1,4 +1,4 @@
-// One resource definition of the resource catalogue. Its position in g_resourceTypes is its
+// One resource definition of the resource catalogue. Its position in the catalogue (and in a town's goods) is its
 // resource index; files refer to it by name.
 #pragma once
 #include <string>

@@ -14,9 +14,9 @@ inline const BuildingType* FindBuildingType(int typeIndex) {
   return g_buildingTypes[typeIndex].get();
 }
 
-// True when the resource index has a stock in g_resourceAmounts.
+// True when the resource index names a good of g_goods.
 inline bool HasStock(int resource) {
-  return resource >= 0 && resource < static_cast<int>(g_resourceAmounts.size());
+  return resource >= 0 && resource < static_cast<int>(g_goods.size());
 }
 
 // Clamps a wide sum into the int range money is kept in.

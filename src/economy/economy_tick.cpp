@@ -15,7 +15,7 @@ namespace {
 double Bounded(double stock) { return BoundedStock(stock); }
 
 // A stock below zero is in deficit; exactly 0.0 is not.
-bool InDeficit(int resource) { return HasStock(resource) && g_resourceAmounts[resource] < 0.0; }
+bool InDeficit(int resource) { return HasStock(resource) && g_goods[resource].stock < 0.0; }
 
 void ApplyResourceIncome() {
   for (const std::shared_ptr<Building>& building : g_buildings) {
@@ -23,7 +23,7 @@ void ApplyResourceIncome() {
     if (!type) continue;
     for (const ResourceIncome& income : type->incomeResources) {
       if (!HasStock(income.resource)) continue;
-      double& stock = g_resourceAmounts[income.resource];
+      double& stock = g_goods[income.resource].stock;
       // The catalogue check reports a non-finite income; the tick ignores one.
       if (std::isfinite(income.amount)) stock = Bounded(stock + income.amount);
       // The entry that took the stock below zero counts; the rest of this building's list does not.
@@ -73,7 +73,7 @@ bool CanEvolve(const BuildingType& type, const BuildingType& successor) {
   }
   for (const ResourceRequirement& cost : successor.resources) {
     if (!HasStock(cost.resource)) continue;
-    if (static_cast<double>(cost.amount) > g_resourceAmounts[cost.resource]) return false;
+    if (static_cast<double>(cost.amount) > g_goods[cost.resource].stock) return false;
   }
   return true;
 }
@@ -83,7 +83,7 @@ void PayForEvolution(const BuildingType& successor) {
   if (successor.stage > g_stage) g_stage = successor.stage;
   for (const ResourceRequirement& cost : successor.resources) {
     if (HasStock(cost.resource))
-      g_resourceAmounts[cost.resource] = Bounded(g_resourceAmounts[cost.resource] - cost.amount);
+      g_goods[cost.resource].stock = Bounded(g_goods[cost.resource].stock - cost.amount);
   }
 }
 
@@ -140,8 +140,8 @@ void ApplyEvolution(TickReport& report) {
 }
 
 void ClearDeficits(TickReport& report) {
-  for (std::size_t i = 0; i < g_resourceAmounts.size(); ++i) {
-    double& stock = g_resourceAmounts[i];
+  for (std::size_t i = 0; i < g_goods.size(); ++i) {
+    double& stock = g_goods[i].stock;
     if (stock < 0.0) report.deficits.push_back(static_cast<int>(i));
     // Written so that a stock that is not a number (a damaged save) is cleared as well.
     if (!(stock >= 0.0)) stock = 0.0;

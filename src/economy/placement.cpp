@@ -37,7 +37,7 @@ PlaceOutcome PlacementRefusal(int typeIndex, int cellX, int cellY, int direction
 
   for (const ResourceRequirement& entry : type->resources) {
     if (!HasStock(entry.resource)) return PlaceOutcome::kShortOfResources;
-    if (static_cast<double>(entry.amount) > g_resourceAmounts[entry.resource])
+    if (static_cast<double>(entry.amount) > g_goods[entry.resource].stock)
       return PlaceOutcome::kShortOfResources;
   }
   if (type->buildMoney > g_money) return PlaceOutcome::kShortOfMoney;
@@ -50,7 +50,7 @@ PlaceOutcome PlaceOnMap(int typeIndex, int cellX, int cellY, int direction) {
 
   const BuildingType* type = FindBuildingType(typeIndex);
   for (const ResourceRequirement& entry : type->resources)
-    g_resourceAmounts[entry.resource] -= entry.amount;
+    g_goods[entry.resource].stock -= entry.amount;
   g_money = SaturateToInt(std::int64_t{g_money} - type->buildMoney);
 
   InsertSorted(std::make_shared<Building>(typeIndex, cellX, cellY, direction, type->images));

@@ -6,31 +6,35 @@
 #include "save/autosave.h"
 #include "state/game_state.h"
 
-void ApplySaveData(const SaveData& data) {
+void PutInBuildingOrder(std::vector<std::shared_ptr<Building>>& buildings) {
+  std::stable_sort(buildings.begin(), buildings.end(),
+                   [](const std::shared_ptr<Building>& a, const std::shared_ptr<Building>& b) {
+                     return ComesBefore(*a, *b);
+                   });
+}
+
+void ApplySaveData(Town& town, const SaveData& data) {
   // Built before anything is replaced: a type index outside the catalogue is a bug and throws.
   std::vector<std::shared_ptr<Building>> buildings;
   buildings.reserve(data.buildings.size());
   for (const SavedBuilding& saved : data.buildings)
     buildings.push_back(std::make_shared<Building>(saved.type, saved.x, saved.y, saved.direction,
                                                    g_buildingTypes.at(saved.type)->images));
-  g_money = data.money;
-  g_stage = data.stage;
+  town.money = data.money;
+  town.stage = data.stage;
   // The reader sizes the amounts to the catalogue; a stock it does not name is 0.
-  for (std::size_t i = 0; i < g_resourceAmounts.size(); ++i)
-    g_resourceAmounts[i] = i < data.amounts.size() ? data.amounts[i] : 0.0;
+  for (std::size_t i = 0; i < town.goods.size(); ++i)
+    town.goods[i].stock = i < data.amounts.size() ? data.amounts[i] : 0.0;
   // A file written by another program may list its buildings in any order; they are painted in
   // list order, so they go into building order now rather than at the next turn.
-  std::stable_sort(buildings.begin(), buildings.end(),
-                   [](const std::shared_ptr<Building>& a, const std::shared_ptr<Building>& b) {
-                     return ComesBefore(*a, *b);
-                   });
-  g_buildings = std::move(buildings);
+  PutInBuildingOrder(buildings);
+  town.buildings = std::move(buildings);
 }
 
 bool LoadSaveFile(const std::string& path, std::string* error) {
   SaveData data;
-  if (!ReadSaveFile(path, g_buildingTypes, g_resourceTypes, &data, error)) return false;
-  ApplySaveData(data);
+  if (!ReadSaveFile(path, g_buildingTypes, GoodTypes(g_goods), &data, error)) return false;
+  ApplySaveData(g_town, data);
   MarkGameUnchanged();
   return true;
 }

@@ -5,10 +5,14 @@
 #include <string>
 
 #include "save/save_reader.h"
+#include "state/town.h"
 
-// Replaces g_money, g_stage, every entry of g_resourceAmounts and the whole g_buildings (put into
-// building order; each building's images come from its type) with `data`.
-void ApplySaveData(const SaveData& data);
+// Sorts into building order, keeping the list order of buildings on the same anchor.
+void PutInBuildingOrder(std::vector<std::shared_ptr<Building>>& buildings);
+
+// Replaces the town's money, stage, every stock and the whole list of buildings (put into
+// building order; each building's images come from its type in g_buildingTypes) with `data`.
+void ApplySaveData(Town& town, const SaveData& data);
 
 // Reads `path` against the current catalogues and applies it. False, with the game unchanged and
 // a one-line reason (UTF-8) in *error, when the file cannot be read or holds an unusable value.

@@ -3,12 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "data/file_write.h"
 #include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
+#include "save/save_loader.h"
 #include "save/save_reader.h"
 #include "state/game_state.h"
 
@@ -34,28 +36,19 @@ std::shared_ptr<XMLNodes> BuildingElement(const Building& building) {
   return element;
 }
 
-// Where the game read back from a save differs from the running one, in words; empty when it
-// is the same game.
-std::string Difference(const SaveData& read) {
-  if (read.money != g_money) return _("お金");
-  if (read.stage != g_stage) return _("段階");
-  if (read.buildings.size() != g_buildings.size()) return _("建物の数");
-  for (std::size_t i = 0; i < g_buildings.size(); ++i) {
-    const Building& b = *g_buildings[i];
-    const SavedBuilding& r = read.buildings[i];
-    if (r.type != b.type || r.x != b.x || r.y != b.y || r.direction != b.direction)
-      return Format(_("建物 %zu"), i);
-  }
-  if (read.amounts.size() != g_resourceAmounts.size()) return _("資源の数");
-  for (std::size_t i = 0; i < g_resourceAmounts.size(); ++i) {
-    // The format keeps six decimals, so a stock comes back as its six-decimal form; a stock
-    // that is not a finite number has none and never comes back.
-    const double kept = std::strtod(SaveAmountText(g_resourceAmounts[i]).c_str(), nullptr);
-    if (!std::isfinite(g_resourceAmounts[i]) || !(read.amounts[i] == kept)) {
-      const std::string name = i < g_resourceTypes.size() ? g_resourceTypes[i]->name : "";
-      return Format(_("資源 %s の量"), name.c_str());
+// The first part in which two towns that are not equal differ, in the player's words.
+std::string FirstDifference(const Town& read, const Town& running) {
+  if (read.money != running.money) return _("お金");
+  if (read.stage != running.stage) return _("段階");
+  if (read.buildings.size() != running.buildings.size()) return _("建物の数");
+  for (std::size_t i = 0; i < read.buildings.size(); ++i)
+    if (!(*read.buildings[i] == *running.buildings[i])) return Format(_("建物 %zu"), i);
+  if (read.goods.size() != running.goods.size()) return _("資源の数");
+  for (std::size_t i = 0; i < read.goods.size(); ++i)
+    if (!(read.goods[i] == running.goods[i])) {
+      const auto& type = running.goods[i].type;
+      return Format(_("資源 %s の量"), type ? type->name.c_str() : "");
     }
-  }
   return "";
 }
 
@@ -74,27 +67,26 @@ std::string SaveAmountText(double amount) {
   return std::string(buffer, result.ptr);
 }
 
-std::shared_ptr<XMLNodes> BuildSaveTree() {
+std::shared_ptr<XMLNodes> BuildSaveTree(const Town& town) {
   auto root = MakeXMLElement("root");
-  Nodes list{ValueElement("money", SaveIntText(g_money)),
-             ValueElement("stage", SaveIntText(g_stage))};
-  if (!g_buildings.empty()) {
+  Nodes list{ValueElement("money", SaveIntText(town.money)),
+             ValueElement("stage", SaveIntText(town.stage))};
+  if (!town.buildings.empty()) {
     auto buildings = MakeXMLElement("buildings");
     Nodes entries;
-    entries.reserve(g_buildings.size());
-    for (const auto& building : g_buildings) entries.push_back(BuildingElement(*building));
+    entries.reserve(town.buildings.size());
+    for (const auto& building : town.buildings) entries.push_back(BuildingElement(*building));
     buildings->AppendChildren(std::move(entries));
     list.push_back(buildings);
   }
-  if (!g_resourceAmounts.empty()) {
+  if (!town.goods.empty()) {
     auto resources = MakeXMLElement("resources");
     Nodes entries;
-    entries.reserve(g_resourceAmounts.size());
-    for (std::size_t i = 0; i < g_resourceAmounts.size(); ++i) {
+    entries.reserve(town.goods.size());
+    for (const Good& good : town.goods) {
       auto resource = MakeXMLElement("resource");
-      const std::string name = i < g_resourceTypes.size() ? g_resourceTypes[i]->name : "";
-      resource->AppendChildren({ValueElement("type", name),
-                                ValueElement("amount", SaveAmountText(g_resourceAmounts[i]))});
+      resource->AppendChildren({ValueElement("type", good.type ? good.type->name : ""),
+                                ValueElement("amount", SaveAmountText(good.stock))});
       entries.push_back(resource);
     }
     resources->AppendChildren(std::move(entries));
@@ -109,12 +101,23 @@ std::string SaveWriteFailedText(const std::string& path) {
                 path.c_str());
 }
 
-std::optional<std::string> CurrentSaveBytes() { return XMLFileBytes(*BuildSaveTree()); }
+Town AsSaved(const Town& town) {
+  Town saved = town;
+  for (Good& good : saved.goods) {
+    const std::string text = SaveAmountText(good.stock);
+    double kept = 0.0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), kept);
+    good.stock = read.ec == std::errc() ? kept : std::numeric_limits<double>::quiet_NaN();
+  }
+  return saved;
+}
+
+std::optional<std::string> CurrentSaveBytes() { return XMLFileBytes(*BuildSaveTree(g_town)); }
 
 std::optional<std::string> CheckedSaveBytes(const std::string& path, std::string* error) {
   std::string ignored;
   std::string& why = error ? *error : ignored;
-  const std::shared_ptr<XMLNodes> written = BuildSaveTree();
+  const std::shared_ptr<XMLNodes> written = BuildSaveTree(g_town);
   std::optional<std::string> bytes = XMLFileBytes(*written);
   if (!bytes) {
     why = SaveWriteFailedText(path);
@@ -128,8 +131,15 @@ std::optional<std::string> CheckedSaveBytes(const std::string& path, std::string
   SaveData read;
   std::shared_ptr<XMLNodes> tree = written;
   if (!XMLBytesHold(*bytes, *written)) tree = ParseXMLText(*bytes, &reason);
-  if (tree && ReadSaveTree(*tree, g_buildingTypes, g_resourceTypes, &read, &reason))
-    reason = Difference(read);
+  if (tree && ReadSaveTree(*tree, g_buildingTypes, GoodTypes(g_goods), &read, &reason)) {
+    // A stock that is not a finite number has no save form and never comes back. Loading
+    // puts the buildings into building order, which a hand-made list may not be in.
+    Town readBack = g_town;
+    ApplySaveData(readBack, read);
+    Town expected = AsSaved(g_town);
+    PutInBuildingOrder(expected.buildings);
+    if (!(readBack == expected)) reason = FirstDifference(readBack, expected);
+  }
   if (!reason.empty()) {
     why = Format(_("セーブを読み戻すと同じゲームになりません: %s"), reason.c_str());
     return std::nullopt;

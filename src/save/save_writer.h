@@ -7,12 +7,17 @@
 #include <string>
 
 #include "data/xml_nodes.h"
+#include "state/town.h"
 
-// The save tree of the current game: root > money, stage, buildings (only when a building is
+// The save tree of a town: root > money, stage, buildings (only when a building is
 // placed), resources (only when there are resource types).
-std::shared_ptr<XMLNodes> BuildSaveTree();
+std::shared_ptr<XMLNodes> BuildSaveTree(const Town& town);
 
-// The bytes of BuildSaveTree() as a save file holds them, or nothing when a name cannot be
+// The town as a save keeps it: every stock at the six fraction digits it is written with (a
+// stock with no such form, infinite or NaN, becomes NaN, which equals nothing).
+Town AsSaved(const Town& town);
+
+// The bytes of the running town's save tree as a save file holds them, or nothing when a name cannot be
 // written; no read-back check.
 std::optional<std::string> CurrentSaveBytes();
 
@@ -20,7 +25,7 @@ std::optional<std::string> CurrentSaveBytes();
 // reason it would give, when it would refuse.
 std::optional<std::string> CheckedSaveBytes(const std::string& path, std::string* error);
 
-// Writes BuildSaveTree() to `path` through a temporary file, so an existing file stays whole
+// Writes the running town's save to `path` through a temporary file, so an existing file stays whole
 // when writing fails. The bytes are first read back through the loader's reader and must give
 // the running game again (money, stage, buildings, every stock exactly); otherwise nothing is
 // written. A path that is a symbolic link stays one; the file it names is replaced. False with

@@ -28,8 +28,8 @@ void DrawIconGroup(const BuildingType& type, bool consumed, int groupTop, int sl
     if (consumed ? !(entry.amount < 0) : !(entry.amount > 0)) continue;
     const ScreenPoint at = InfoIconPosition(groupTop, k++, slotWidth, slotHeight);
     DrawImage(at.x, at.y, slotImage, true);
-    const bool known = entry.resource >= 0 && entry.resource < static_cast<int>(g_resourceTypes.size());
-    if (known) DrawImage(at.x, at.y, g_resourceTypes[entry.resource]->img, true);
+    const bool known = entry.resource >= 0 && entry.resource < static_cast<int>(g_goods.size());
+    if (known) DrawImage(at.x, at.y, g_goods[entry.resource].type->img, true);
     char figure[32];
     FormatPerTick(entry.amount, figure, sizeof figure);
     // The outline ring may stand one pixel outside the slot.

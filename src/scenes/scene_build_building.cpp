@@ -101,11 +101,11 @@ void DrawCostStatusLine(int typeIndex) {
   DrawStockAndCost(16, g_money, buildMoney, buildMoney > g_money);
   for (const CostSlot& slot : kCostSlots) {
     const size_t nameLength = std::strlen(slot.name);
-    for (size_t i = 0; i < g_resourceTypes.size(); ++i) {
-      const ResourceType& resource = *g_resourceTypes[i];
+    for (size_t i = 0; i < g_goods.size(); ++i) {
+      const ResourceType& resource = *g_goods[i].type;
       if (resource.name.size() != nameLength || resource.name != slot.name) continue;
       DrawImageStretched(slot.left, 0, slot.left + 16, 16, resource.img, true);
-      const double stock = i < g_resourceAmounts.size() ? g_resourceAmounts[i] : 0.0;
+      const double stock = i < g_goods.size() ? g_goods[i].stock : 0.0;
       const int cost = type ? CostOf(*type, static_cast<int>(i)) : 0;
       DrawStockAndCost(slot.left + 16, ShownStock(stock), cost, cost > stock);
     }

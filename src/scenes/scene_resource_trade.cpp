@@ -67,11 +67,11 @@ void Scene_ResourceTrade::Draw() {
   DrawSideFrame();
   const TradeSizes sizes = MeasureTrade();
   const TradeLayout layout = LayOutTrade(sizes.chipHeight);
-  const bool known = resourceIndex >= 0 && resourceIndex < static_cast<int>(g_resourceTypes.size());
+  const bool known = resourceIndex >= 0 && resourceIndex < static_cast<int>(g_goods.size());
   if (known) {
-    const ResourceType& type = *g_resourceTypes[resourceIndex];
+    const ResourceType& type = *g_goods[resourceIndex].type;
     const double stock =
-        resourceIndex < static_cast<int>(g_resourceAmounts.size()) ? g_resourceAmounts[resourceIndex] : 0.0;
+        resourceIndex < static_cast<int>(g_goods.size()) ? g_goods[resourceIndex].stock : 0.0;
     DrawImage(450, layout.cardTop, g_resourceBackImage, true);
     DrawImage(450, layout.cardTop, type.img, true);
     // The name right of the card, on its middle line.

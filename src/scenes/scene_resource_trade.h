@@ -11,7 +11,7 @@ class Scene_ResourceTrade : public Scene_Base {
   void Draw() override;
   Scene_Base* Update() override;
 
-  int resourceIndex;  // index in g_resourceTypes and g_resourceAmounts
+  int resourceIndex;  // index in g_goods
 };
 
 // Where the screen's parts go for tab chip height h, card width cw and button size nw x nh.

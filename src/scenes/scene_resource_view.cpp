@@ -27,7 +27,7 @@ CardSizes MeasureCards() {
 }
 
 double StockOf(size_t index) {
-  return index < g_resourceAmounts.size() ? g_resourceAmounts[index] : 0.0;
+  return index < g_goods.size() ? g_goods[index].stock : 0.0;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ Rect ResourceCardRect(int index, int chipHeight, int cardWidth, int cardHeight) 
 
 int ResourceCardAt(int x, int y) {
   const CardSizes sizes = MeasureCards();
-  for (int i = 0; i < static_cast<int>(g_resourceTypes.size()); ++i)
+  for (int i = 0; i < static_cast<int>(g_goods.size()); ++i)
     if (ResourceCardRect(i, sizes.chipHeight, sizes.width, sizes.height).Contains(x, y)) return i;
   return -1;
 }
@@ -57,10 +57,10 @@ void Scene_ResourceView::Draw() {
   DrawBuildingCursor(false);
   DrawSideFrame();
   const CardSizes sizes = MeasureCards();
-  for (size_t i = 0; i < g_resourceTypes.size(); ++i) {
+  for (size_t i = 0; i < g_goods.size(); ++i) {
     const Rect card = ResourceCardRect(static_cast<int>(i), sizes.chipHeight, sizes.width, sizes.height);
     DrawImage(card.left, card.top, g_resourceBackImage, true);
-    DrawImage(card.left, card.top, g_resourceTypes[i]->img, true);
+    DrawImage(card.left, card.top, g_goods[i].type->img, true);
     // The box includes both corners: the bar covers the card image's last two columns and the
     // rows from the gauge top down to the image's last row, none at all for an empty gauge.
     const int top = GaugeTop(StockOf(i), card.top, sizes.height);
@@ -69,7 +69,7 @@ void Scene_ResourceView::Draw() {
   if (g_mouseX >= kSidePanelLeft) {
     const int hovered = ResourceCardAt(g_mouseX, g_mouseY);
     if (hovered >= 0)
-      DrawFormattedText(450, 454, g_white, "%s:%d", ContentName(g_resourceTypes[hovered]->name),
+      DrawFormattedText(450, 454, g_white, "%s:%d", ContentName(g_goods[hovered].type->name),
                         ShownStock(StockOf(hovered)));
   }
   DrawStatusLine();

@@ -54,9 +54,9 @@ void ForEachCost(const BuildingType& type, Use use) {
   use(CostEntry{g_moneyImage, type.buildMoney, type.buildMoney > g_money});
   for (const ResourceRequirement& entry : type.resources) {
     const bool stocked = HasStock(entry.resource) &&
-                         entry.resource < static_cast<int>(g_resourceTypes.size());
-    const int image = stocked ? g_resourceTypes[entry.resource]->img : kFailedImage;
-    const bool unpaid = !stocked || entry.amount > g_resourceAmounts[entry.resource];
+                         entry.resource < static_cast<int>(g_goods.size());
+    const int image = stocked ? g_goods[entry.resource].type->img : kFailedImage;
+    const bool unpaid = !stocked || entry.amount > g_goods[entry.resource].stock;
     use(CostEntry{image, entry.amount, unpaid});
   }
 }

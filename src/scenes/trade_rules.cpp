@@ -12,12 +12,12 @@ namespace {
 constexpr double kMostUnits = 2147483647.0;
 
 bool KnownResource(int index) {
-  return index >= 0 && index < static_cast<int>(g_resourceTypes.size()) && HasStock(index);
+  return index >= 0 && index < static_cast<int>(g_goods.size()) && HasStock(index);
 }
 
 // Moves `units` (negative: the other way) into the stock for `unitPrice` each.
 void Exchange(int resourceIndex, std::int64_t units, std::int64_t unitPrice) {
-  double& stock = g_resourceAmounts[resourceIndex];
+  double& stock = g_goods[resourceIndex].stock;
   stock = BoundedStock(stock + static_cast<double>(units));
   g_money = SaturateToInt(std::int64_t{g_money} - units * unitPrice);
 }
@@ -28,7 +28,7 @@ int SellPrice(int price) { return static_cast<int>(price * 0.5); }
 
 void BuyResource(int resourceIndex, int quantity) {
   if (!KnownResource(resourceIndex)) return;
-  const std::int64_t price = g_resourceTypes[resourceIndex]->price;
+  const std::int64_t price = g_goods[resourceIndex].type->price;
   // Nothing for a free or negative price: the fallback would divide by it. Nothing either
   // without the money for one unit: with money below zero the fallback's count is negative,
   // and "buying" would sell at the full price.
@@ -42,8 +42,8 @@ void BuyResource(int resourceIndex, int quantity) {
 
 void SellResource(int resourceIndex, int quantity) {
   if (!KnownResource(resourceIndex)) return;
-  const std::int64_t price = SellPrice(g_resourceTypes[resourceIndex]->price);
-  const double stock = g_resourceAmounts[resourceIndex];
+  const std::int64_t price = SellPrice(g_goods[resourceIndex].type->price);
+  const double stock = g_goods[resourceIndex].stock;
   if (stock >= quantity) {
     Exchange(resourceIndex, -quantity, price);
   } else if (quantity > 1 && stock >= 1) {

@@ -1,4 +1,4 @@
-// A placed building. Held by shared pointers in g_buildings, kept in building order.
+// A placed building. Held by shared pointers in a town's buildings, kept in building order.
 #pragma once
 #include <vector>
 
@@ -11,4 +11,5 @@ struct Building {
 
   Building(int type, int x, int y, int direction, std::vector<int> images)
       : type(type), x(x), y(y), direction(direction), images(std::move(images)) {}
+  bool operator==(const Building&) const = default;
 };

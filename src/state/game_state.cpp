@@ -1,16 +1,19 @@
 #include "state/game_state.h"
 
-int g_money = 15000;
-int g_stage = 0;
-int g_lastIncome = 0;
+Town g_town;
+int& g_money = g_town.money;
+int& g_stage = g_town.stage;
+int& g_lastIncome = g_town.lastIncome;
+std::vector<Good>& g_goods = g_town.goods;
+std::vector<std::shared_ptr<Building>>& g_buildings = g_town.buildings;
+std::vector<std::vector<int>>& g_terrain = g_town.terrain;
+int& g_frameCount = g_town.clock.frameCount;
+int& g_pausedFrames = g_town.clock.pausedFrames;
+
 bool g_evolvePermitted = true;
 bool g_economyPaused = false;
 int g_economySpeed = 1;
-std::vector<std::shared_ptr<ResourceType>> g_resourceTypes;
-std::vector<double> g_resourceAmounts;
 std::vector<std::shared_ptr<BuildingType>> g_buildingTypes;
-std::vector<std::shared_ptr<Building>> g_buildings;
-std::vector<std::vector<int>> g_terrain;
 std::vector<int> g_config;
 
 int g_scrollX = 0, g_scrollY = 0;
@@ -18,8 +21,6 @@ bool g_mouseKnown = true;
 int g_mouseX = 0, g_mouseY = 0;
 int g_mouseButtons = 0;
 int g_prevMouseButtons = 7;
-int g_frameCount = 1;
-int g_pausedFrames = 0;
 int g_frameStartTime = 0;
 
 std::vector<int> g_chipImages;

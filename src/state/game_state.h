@@ -1,26 +1,32 @@
-// Every piece of state of a running game, as program-wide globals. Scenes keep none of it.
-// Grouped as game data, view and input, images and colours.
+// The running game's state, as program-wide globals: the town (one value, g_town, with the
+// long-standing names as references into it), the catalogues, view and input, images and
+// colours, and where the game reads and writes. Scenes keep none of it.
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "state/building.h"
+#include "state/town.h"
 #include "data/building_type.h"
 #include "data/resource_type.h"
 
-// ---- Game data ----
-extern int g_money;                 // the player's money (may go negative through upkeep)
-extern int g_stage;                 // town stage; types with stage <= g_stage are offered
-extern int g_lastIncome;            // money income of all buildings in the latest economy tick
+// ---- The town ----
+extern Town g_town;                 // the running town
+extern int& g_money;                // g_town.money
+extern int& g_stage;                // g_town.stage
+extern int& g_lastIncome;           // g_town.lastIncome
+extern std::vector<Good>& g_goods;  // g_town.goods: the resource catalogue with the stocks
+extern std::vector<std::shared_ptr<Building>>& g_buildings;  // g_town.buildings
+extern std::vector<std::vector<int>>& g_terrain;             // g_town.terrain
+extern int& g_frameCount;           // g_town.clock.frameCount
+extern int& g_pausedFrames;         // g_town.clock.pausedFrames
+
+// ---- Game settings and catalogues ----
 extern bool g_evolvePermitted;      // buildings may evolve; switched by the toggle, not saved
 extern bool g_economyPaused;        // Space: no economy tick runs, frames and drawing go on; not saved
 extern int g_economySpeed;          // 1, 2 or 4: a tick every 600, 300 or 150 frames; not saved
-extern std::vector<std::shared_ptr<ResourceType>> g_resourceTypes;  // catalogue order
-extern std::vector<double> g_resourceAmounts;                       // parallel to g_resourceTypes
 extern std::vector<std::shared_ptr<BuildingType>> g_buildingTypes;  // catalogue order
-extern std::vector<std::shared_ptr<Building>> g_buildings;  // sorted by x, then y (painting order)
-extern std::vector<std::vector<int>> g_terrain;             // chip index of cell (x, y) at [y][x]
 extern std::vector<int> g_config;                           // the six configuration values
 
 // Indices into g_config.
@@ -39,8 +45,6 @@ extern bool g_mouseKnown;           // the pointer is over the picture this fram
 extern int g_mouseX, g_mouseY;      // pointer sampled at the start of the frame; -1 when unknown
 extern int g_mouseButtons;          // buttons held this frame: 1 left, 2 right, 4 middle
 extern int g_prevMouseButtons;      // buttons of the previous frame (7 at start: nothing is a press)
-extern int g_frameCount;            // frames finished since start-up, plus one
-extern int g_pausedFrames;          // frames finished while the economy was paused
 extern int g_frameStartTime;        // GetTimeMs at the start of the frame
 
 // ---- Images and colours ----

@@ -30,8 +30,8 @@ const char* TypeName(int index) {
 }
 
 const char* GoodName(int index) {
-  return index >= 0 && index < static_cast<int>(g_resourceTypes.size())
-             ? ContentName(g_resourceTypes[index]->name) : "?";
+  return index >= 0 && index < static_cast<int>(g_goods.size())
+             ? ContentName(g_goods[index].type->name) : "?";
 }
 
 std::string Joined(const std::vector<std::string>& names) {

@@ -59,11 +59,11 @@ void DrawStatusLine() {
   for (const StockSlot& slot : kStockSlots) {
     const size_t nameLength = std::strlen(slot.name);
     // Walks the whole catalogue: a second resource of the same name is drawn over the first.
-    for (size_t i = 0; i < g_resourceTypes.size(); ++i) {
-      const ResourceType& type = *g_resourceTypes[i];
+    for (size_t i = 0; i < g_goods.size(); ++i) {
+      const ResourceType& type = *g_goods[i].type;
       if (type.name.size() != nameLength || type.name != slot.name) continue;
       DrawImageStretched(slot.left, 0, slot.left + 16, 16, type.img, true);
-      const double amount = i < g_resourceAmounts.size() ? g_resourceAmounts[i] : 0.0;
+      const double amount = i < g_goods.size() ? g_goods[i].stock : 0.0;
       DrawFormattedText(slot.left + 16, 0, g_white, "%d", ShownStock(amount));
     }
   }

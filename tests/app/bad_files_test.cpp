@@ -179,10 +179,10 @@ int NoTiles(const std::string&, int total, int, int, int, int, int* handles) {
 TEST(BadFiles, TradingFromASaveBelowZeroLeavesTheGameUnchanged) {
   const std::string dir = MakeContent();
   std::string error;
-  g_resourceTypes = LoadResourceTypes(dir, ImageLoader{NoImage, NoSize, NoTiles}, &error);
+  g_goods = GoodsOf(LoadResourceTypes(dir, ImageLoader{NoImage, NoSize, NoTiles}, &error));
   ASSERT_EQ(error, "");
-  ASSERT_EQ(g_resourceTypes.size(), 1u);
-  g_resourceTypes[0]->price = 20;
+  ASSERT_EQ(g_goods.size(), 1u);
+  g_goods[0].type->price = 20;
   g_buildingTypes.clear();
   SetStartingState();
   struct TradeCase {
@@ -207,16 +207,15 @@ TEST(BadFiles, TradingFromASaveBelowZeroLeavesTheGameUnchanged) {
                                      "<resources><resource><type>" + kGoodWood + "</type><amount>" +
                                      c.stock + "</amount></resource></resources></root>\n");
     ASSERT_TRUE(LoadSaveFile(dir + "/poor.sav", &error)) << error;
-    const double stock = g_resourceAmounts[0];
+    const double stock = g_goods[0].stock;
     if (c.buy)
       BuyResource(0, c.quantity);
     else
       SellResource(0, c.quantity);
     EXPECT_EQ(g_money, c.money);
-    EXPECT_EQ(g_resourceAmounts[0], stock);
+    EXPECT_EQ(g_goods[0].stock, stock);
   }
-  g_resourceTypes.clear();
-  g_resourceAmounts.clear();
+  g_goods.clear();
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(StartingState, SetsMoneyTerrainViewAndInput) {
   g_scrollX = g_scrollY = 99;
   g_prevMouseButtons = 0;
   g_frameCount = 1234;
-  g_resourceTypes.clear();
+  g_goods.clear();
   SetStartingState();
   EXPECT_EQ(g_money, 15000);
   EXPECT_EQ(g_stage, 0);
@@ -33,12 +33,12 @@ TEST(StartingState, SetsMoneyTerrainViewAndInput) {
   EXPECT_EQ(g_scrollY, 0);
   EXPECT_EQ(g_prevMouseButtons, 7) << "a button held at start must not count as a press";
   EXPECT_EQ(g_frameCount, 1);
-  EXPECT_TRUE(g_resourceAmounts.empty());
+  EXPECT_TRUE(g_goods.empty());
 }
 
 TEST(StartingState, StocksGoToExactNamesOnly) {
   const std::string wood = kGoodWood, tools = kGoodTools, food = kGoodFood;
-  g_resourceTypes = {
+  g_goods = GoodsOf({
       Resource(tools),             // 30
       Resource(wood + " "),        // near miss: trailing space
       Resource(wood),              // 50
@@ -48,11 +48,11 @@ TEST(StartingState, StocksGoToExactNamesOnly) {
       Resource(food),              // 20
       Resource(std::string(kGoodFood, 3)),  // near miss: a prefix of the name
       Resource(wood + std::string(1, '\0')),  // near miss: same bytes then a NUL
-  };
-  g_resourceAmounts = {1, 1, 1};
+  });
+  for (Good& good : g_goods) good.stock = 1;
   SetStartingState();
-  EXPECT_EQ(g_resourceAmounts, (std::vector<double>{30, 0, 50, 0, 0, 50, 20, 0, 0}));
-  g_resourceTypes.clear();
+  EXPECT_EQ(Stocks(g_town), (std::vector<double>{30, 0, 50, 0, 0, 50, 20, 0, 0}));
+  g_goods.clear();
 }
 
 }  // namespace

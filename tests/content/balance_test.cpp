@@ -26,8 +26,8 @@ int TypeIndex(const char* utf8) {
 
 double Stock(const char* utf8) {
   const std::string name = utf8;
-  for (size_t i = 0; i < g_resourceTypes.size(); ++i)
-    if (g_resourceTypes[i]->name == name) return g_resourceAmounts[i];
+  for (size_t i = 0; i < g_goods.size(); ++i)
+    if (g_goods[i].type->name == name) return g_goods[i].stock;
   return 0;
 }
 
@@ -40,9 +40,9 @@ bool Place(int type, int x, int y, int direction) {
   for (const auto& b : g_buildings)
     if (FootprintsOverlap(fp, FootprintOf(*b, *g_buildingTypes[b->type]))) return false;
   for (const ResourceRequirement& cost : t.resources)
-    if (cost.amount > g_resourceAmounts[cost.resource]) return false;
+    if (cost.amount > g_goods[cost.resource].stock) return false;
   if (t.buildMoney > g_money) return false;
-  for (const ResourceRequirement& cost : t.resources) g_resourceAmounts[cost.resource] -= cost.amount;
+  for (const ResourceRequirement& cost : t.resources) g_goods[cost.resource].stock -= cost.amount;
   g_money -= t.buildMoney;
   InsertSorted(std::make_shared<Building>(type, x, y, direction, t.images));
   return true;

@@ -61,7 +61,7 @@ TEST_F(PanelLayout, CatalogueAtItsFullestStaysAboveTheToggle) {
 
 TEST_F(PanelLayout, ResourceCardsAndTradeRows) {
   int h = tab.h, cw = card.w, ch = card.h;
-  int rows = (static_cast<int>(g_resourceTypes.size()) + 3) / 4;
+  int rows = (static_cast<int>(g_goods.size()) + 3) / 4;
   EXPECT_LE(kPanelLeft + 3 * (cw + 10) + cw, kPanelRight) << "four cards a row";
   EXPECT_LT(2 * h + 20 + (rows - 1) * (ch + 10) + ch, kBottomLine);
   // trade screen, top to bottom: card, stock line, buying price, buy row, selling price, sell row

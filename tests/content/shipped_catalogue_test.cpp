@@ -15,8 +15,8 @@
 namespace {
 
 int ResourceIndex(const char* name) {
-  for (size_t i = 0; i < g_resourceTypes.size(); ++i)
-    if (g_resourceTypes[i]->name == name) return static_cast<int>(i);
+  for (size_t i = 0; i < g_goods.size(); ++i)
+    if (g_goods[i].type->name == name) return static_cast<int>(i);
   return -1;
 }
 
@@ -40,17 +40,17 @@ TEST_F(ShippedCatalogue, ConfigurationMatchesTheTerrainSheet) {
 }
 
 TEST_F(ShippedCatalogue, ResourcesIncludeTheNamedFourWithPricesAndIcons) {
-  EXPECT_GE(g_resourceTypes.size(), 8u);
+  EXPECT_GE(g_goods.size(), 8u);
   for (const char* name : {kGoodWood, kGoodStone, kGoodTools, kGoodFood}) {
     int found = 0;
-    for (const auto& r : g_resourceTypes) found += r->name == name;
+    for (const auto& r : GoodTypes(g_goods)) found += r->name == name;
     EXPECT_EQ(found, 1) << name;
   }
   int back = SizeOnlyImageLoader().loadImage(ContentDir() + "/img/resourceback.png");
   int bw, bh;
   ImageSize(back, &bw, &bh);
   std::set<std::string> names;
-  for (const auto& r : g_resourceTypes) {
+  for (const auto& r : GoodTypes(g_goods)) {
     EXPECT_TRUE(names.insert(r->name).second) << "two resources named " << r->name;
     EXPECT_GT(r->price, 1) << r->name << " must sell for something (half the price)";
     int w, h;
@@ -58,7 +58,7 @@ TEST_F(ShippedCatalogue, ResourcesIncludeTheNamedFourWithPricesAndIcons) {
     EXPECT_EQ(w, bw) << r->name << " icon " << ImagePath(r->img);
     EXPECT_EQ(h, bh) << r->name;
   }
-  EXPECT_EQ(g_resourceAmounts[ResourceIndex(kGoodWood)], 50.0);
+  EXPECT_EQ(g_goods[ResourceIndex(kGoodWood)].stock, 50.0);
 }
 
 TEST_F(ShippedCatalogue, EveryBuildingHasFourEqualFramesAndACatalogueThumbnail) {
@@ -130,13 +130,13 @@ TEST_F(ShippedCatalogue, EveryTypeCanBeHadAndEveryShortageBites) {
 }
 
 TEST_F(ShippedCatalogue, EveryResourceIsProducedByABuildingWithUpkeep) {
-  for (size_t r = 0; r < g_resourceTypes.size(); ++r) {
+  for (size_t r = 0; r < g_goods.size(); ++r) {
     bool produced = false;
     for (const auto& t : g_buildingTypes)
       for (const ResourceIncome& income : t->incomeResources)
         if (income.resource == static_cast<int>(r) && income.amount > 0 && t->incomeMoney < 0)
           produced = true;
-    EXPECT_TRUE(produced) << g_resourceTypes[r]->name;
+    EXPECT_TRUE(produced) << g_goods[r].type->name;
   }
 }
 
@@ -168,7 +168,7 @@ TEST_F(ShippedCatalogue, HomesEvolveStageByStageToStageThree) {
 TEST_F(ShippedCatalogue, EveryGoodAndBuildingHasItsOwnEnglishName) {
   ScopedLanguage english("en");
   std::vector<std::string> names;
-  for (const auto& r : g_resourceTypes) names.push_back(r->name);
+  for (const auto& r : GoodTypes(g_goods)) names.push_back(r->name);
   for (const auto& t : g_buildingTypes) names.push_back(t->name);
   std::set<std::string> shownNames;
   for (const std::string& name : names) {

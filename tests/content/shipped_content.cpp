@@ -78,9 +78,10 @@ void LoadShippedContent() {
   g_config = ReadConfig(ContentDir() + "/config.txt");
   ASSERT_EQ(g_config.size(), 6u) << "content/config.txt cannot be read";
   std::string error;
-  g_resourceTypes = LoadResourceTypes(ContentDir(), SizeOnlyImageLoader(), &error);
+  const auto resourceTypes = LoadResourceTypes(ContentDir(), SizeOnlyImageLoader(), &error);
   ASSERT_EQ(error, "");
-  g_buildingTypes = LoadBuildingTypes(ContentDir(), g_resourceTypes, SizeOnlyImageLoader(), &error);
+  g_goods = GoodsOf(resourceTypes);
+  g_buildingTypes = LoadBuildingTypes(ContentDir(), resourceTypes, SizeOnlyImageLoader(), &error);
   ASSERT_EQ(error, "");
   g_buildings.clear();
   SetStartingState();

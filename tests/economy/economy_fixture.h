@@ -1,5 +1,5 @@
-// A clean town for each economy test: the globals the tick and the ordering touch are saved,
-// set to a 40 x 40 terrain with three resources, and put back afterwards. Random draws can be
+// A clean town for each economy test: a fresh Town with a 40 x 40 terrain and three goods takes
+// the running town's place, which comes back afterwards with the catalogue and the toggle. Random draws can be
 // scripted: each GetRandom call takes the next value of a queue and is counted.
 #pragma once
 #include <gtest/gtest.h>
@@ -17,36 +17,25 @@ enum TestResource { kTools = 0, kWood = 1, kFood = 2 };
 class EconomyTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedMoney_ = g_money;
-    savedStage_ = g_stage;
-    savedLastIncome_ = g_lastIncome;
+    savedTown_ = g_town;
     savedEvolvePermitted_ = g_evolvePermitted;
-    savedAmounts_ = g_resourceAmounts;
     savedTypes_ = g_buildingTypes;
-    savedBuildings_ = g_buildings;
-    savedTerrain_ = g_terrain;
 
-    g_money = 15000;
-    g_stage = 0;
-    g_lastIncome = 0;
+    Town town;
+    for (const char* name : {"tools", "wood", "food"})
+      town.goods.push_back(Good{std::make_shared<ResourceType>(name, -1, 10), 0.0});
+    town.terrain.assign(40, std::vector<int>(40, 1));
+    g_town = town;
     g_evolvePermitted = true;
-    g_resourceAmounts = {0.0, 0.0, 0.0};
     g_buildingTypes.clear();
-    g_buildings.clear();
-    g_terrain.assign(40, std::vector<int>(40, 1));
     Script().clear();
   }
 
   void TearDown() override {
     SetRandomOverride(nullptr);
-    g_money = savedMoney_;
-    g_stage = savedStage_;
-    g_lastIncome = savedLastIncome_;
+    g_town = savedTown_;
     g_evolvePermitted = savedEvolvePermitted_;
-    g_resourceAmounts = savedAmounts_;
     g_buildingTypes = savedTypes_;
-    g_buildings = savedBuildings_;
-    g_terrain = savedTerrain_;
   }
 
   // Adds a type to g_buildingTypes and returns its index. Images are distinct per type.
@@ -112,12 +101,9 @@ class EconomyTest : public ::testing::Test {
     return value;
   }
 
-  int savedMoney_ = 0, savedStage_ = 0, savedLastIncome_ = 0;
+  Town savedTown_;
   bool savedEvolvePermitted_ = true;
-  std::vector<double> savedAmounts_;
   std::vector<std::shared_ptr<BuildingType>> savedTypes_;
-  std::vector<std::shared_ptr<Building>> savedBuildings_;
-  std::vector<std::vector<int>> savedTerrain_;
 };
 
 // Checks that exactly the scripted draws were made, each with the argument 100.

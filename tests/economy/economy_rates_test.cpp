@@ -12,7 +12,7 @@ constexpr double kTolerance = 0.012;  // about eight standard deviations at thes
 TEST_F(RatesTest, DecayHitsFiveTimesInAHundredAndOne) {
   SeedRandom(20240601);
   const int hut = AddType(1, 1, 0, 0, 0, {}, {}, {kFood});
-  g_resourceAmounts = {0.0, 0.0, -1.0};
+  SetStocks(g_town, {0.0, 0.0, -1.0});
   for (int i = 0; i < kTrials; ++i) Place(hut, i, 0);
   EconomyTick();
   const double rate = static_cast<double>(kTrials - g_buildings.size()) / kTrials;

@@ -24,12 +24,12 @@ TEST_F(TickTest, IncomeEntriesAreAppliedInListOrderUntilAStockGoesNegative) {
     SCOPED_TRACE(c.what);
     g_buildingTypes.clear();
     g_buildings.clear();
-    g_resourceAmounts = {0.5, 0.0, 0.0};
+    SetStocks(g_town, {0.5, 0.0, 0.0});
     Place(AddType(1, 1, 0, 0, 0, {}, c.incomes), 3, 3);
     ScriptDraws({});
     EconomyTick();
-    EXPECT_DOUBLE_EQ(g_resourceAmounts[kFood], c.food);
-    EXPECT_DOUBLE_EQ(g_resourceAmounts[kTools], 0.0);  // -0.5 cleared at the end
+    EXPECT_DOUBLE_EQ(g_goods[kFood].stock, c.food);
+    EXPECT_DOUBLE_EQ(g_goods[kTools].stock, 0.0);  // -0.5 cleared at the end
     EXPECT_ALL_DRAWS_USED(0);
   }
 }
@@ -37,15 +37,15 @@ TEST_F(TickTest, IncomeEntriesAreAppliedInListOrderUntilAStockGoesNegative) {
 TEST_F(TickTest, EarlierBuildingsAreServedFirstAndLaterOnesSkipWhileTheStockIsNegative) {
   const int mill = AddType(1, 1, 0, 0, 0, {}, {{kTools, -1.0}, {kFood, 1.0}});
   const int farm = AddType(1, 1, 0, 0, 0, {}, {{kFood, 0.25}});
-  g_resourceAmounts = {1.5, 0.0, 0.0};
+  SetStocks(g_town, {1.5, 0.0, 0.0});
   Place(mill, 1, 1);  // tools 0.5, food 1
   Place(mill, 1, 2);  // tools -0.5: its food is skipped
   Place(farm, 2, 0);  // touches no tools: food 1.25
   Place(mill, 3, 3);  // tools -1.5: skipped again
   ScriptDraws({});
   EconomyTick();
-  EXPECT_DOUBLE_EQ(g_resourceAmounts[kFood], 1.25);
-  EXPECT_DOUBLE_EQ(g_resourceAmounts[kTools], 0.0);
+  EXPECT_DOUBLE_EQ(g_goods[kFood].stock, 1.25);
+  EXPECT_DOUBLE_EQ(g_goods[kTools].stock, 0.0);
   EXPECT_ALL_DRAWS_USED(0);
 }
 
@@ -59,7 +59,7 @@ TEST_F(TickTest, DecayDrawsOnlyForStocksBelowZero) {
     SCOPED_TRACE(c.tools);
     g_buildingTypes.clear();
     g_buildings.clear();
-    g_resourceAmounts = {c.tools, 0.0, 0.0};
+    SetStocks(g_town, {c.tools, 0.0, 0.0});
     Place(AddType(1, 1, 0, 0, 0, {}, {{kTools, -1.0}}, {kTools}), 4, 4);
     ScriptDraws(std::vector<int>(c.draws, 50));
     EconomyTick();
@@ -83,7 +83,7 @@ TEST_F(TickTest, DecayDrawsOncePerDeficientRequirementAndStopsWhenTheBuildingGoe
     SCOPED_TRACE(c.what);
     g_buildingTypes.clear();
     g_buildings.clear();
-    g_resourceAmounts = {-1.0, 0.0, -2.0};
+    SetStocks(g_town, {-1.0, 0.0, -2.0});
     // Wood is required but not short, so it draws nothing.
     Place(AddType(1, 1, 0, 0, 0, {}, {}, {kTools, kWood, kFood}), 2, 2);
     ScriptDraws(c.script);
@@ -95,7 +95,7 @@ TEST_F(TickTest, DecayDrawsOncePerDeficientRequirementAndStopsWhenTheBuildingGoe
 
 TEST_F(TickTest, DecayLooksAtTheSameIndexAgainAfterARemoval) {
   const int hut = AddType(1, 1, 0, 0, 0, {}, {}, {kFood});
-  g_resourceAmounts = {0.0, 0.0, -1.0};
+  SetStocks(g_town, {0.0, 0.0, -1.0});
   Place(hut, 1, 1);
   auto second = Place(hut, 1, 2);
   auto third = Place(hut, 2, 0);
@@ -125,7 +125,7 @@ TEST_F(TickTest, DecayedBuildingsLeaveTheOthersInTheirOrder) {
     SCOPED_TRACE(c.what);
     g_buildingTypes.clear();
     g_buildings.clear();
-    g_resourceAmounts = {0.0, 0.0, -1.0};
+    SetStocks(g_town, {0.0, 0.0, -1.0});
     const int hut = AddType(1, 1, 0, 0, 0, {}, {}, {kFood});
     std::vector<std::shared_ptr<Building>> huts;
     for (int i = 0; i < 5; ++i) huts.push_back(Place(hut, i, 0));
@@ -142,14 +142,14 @@ TEST_F(TickTest, DecayedBuildingsLeaveTheOthersInTheirOrder) {
 TEST_F(TickTest, EvolutionTakesTheSuccessorsResourcesButNotItsBuildMoney) {
   const int house = AddType(2, 2, /*stage*/ 4, /*buildMoney*/ 5000, 0, {{kWood, 3}, {kTools, 1}});
   const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
-  g_resourceAmounts = {1.0, 5.0, 0.0};
+  SetStocks(g_town, {1.0, 5.0, 0.0});
   g_money = 1000;
   Place(tent, 6, 8, 3);
   ScriptDraws({9});
   EconomyTick();
   EXPECT_EQ(g_money, 1000);
-  EXPECT_DOUBLE_EQ(g_resourceAmounts[kWood], 2.0);
-  EXPECT_DOUBLE_EQ(g_resourceAmounts[kTools], 0.0);
+  EXPECT_DOUBLE_EQ(g_goods[kWood].stock, 2.0);
+  EXPECT_DOUBLE_EQ(g_goods[kTools].stock, 0.0);
   EXPECT_EQ(g_stage, 4);
   ASSERT_EQ(g_buildings.size(), 1u);
   const Building& evolved = *g_buildings[0];
@@ -179,7 +179,7 @@ TEST_F(TickTest, EvolutionChecksComeBeforeTheDraw) {
     SCOPED_TRACE(c.what);
     g_buildingTypes.clear();
     g_buildings.clear();
-    g_resourceAmounts = c.stocks;
+    SetStocks(g_town, c.stocks);
     const int house = AddType(1, 1, 0, 0, 0, {{kWood, 3}});
     const int tent = AddType(1, 1, 0, 0, 0, {}, c.incomes, {}, house);
     Place(tent, 0, 0);
@@ -195,7 +195,7 @@ TEST_F(TickTest, AnEvolvedBuildingIsExaminedNextAndCanEvolveAgain) {
   const int house = AddType(1, 1, 1, 0, 0, {{kWood, 1}}, {}, {}, castle);
   const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
   const int well = AddType(1, 1);
-  g_resourceAmounts = {0.0, 5.0, 0.0};
+  SetStocks(g_town, {0.0, 5.0, 0.0});
   auto before = Place(well, 0, 9);
   Place(tent, 3, 3);
   auto after = Place(tent, 3, 4);
@@ -210,7 +210,7 @@ TEST_F(TickTest, AnEvolvedBuildingIsExaminedNextAndCanEvolveAgain) {
   EXPECT_EQ(g_buildings[2], after);
   EXPECT_EQ(after->type, tent);
   EXPECT_EQ(g_stage, 2);
-  EXPECT_DOUBLE_EQ(g_resourceAmounts[kWood], 4.0);
+  EXPECT_DOUBLE_EQ(g_goods[kWood].stock, 4.0);
   EXPECT_ALL_DRAWS_USED(3);
 }
 
@@ -272,14 +272,14 @@ TEST_F(TickTest, EvolutionSwitchedOffMakesNoEvolutionDrawsButDecayAndClearingGoO
   const int house = AddType(1, 1);
   const int tent = AddType(1, 1, 0, 0, 0, {}, {{kTools, -1.0}}, {kTools}, house);
   g_evolvePermitted = false;
-  g_resourceAmounts = {0.0, 0.0, 0.0};
+  SetStocks(g_town, {0.0, 0.0, 0.0});
   Place(tent, 1, 1);
   Place(tent, 2, 2);
   ScriptDraws({0, 50});  // one decay draw each: the first goes
   EconomyTick();
   ASSERT_EQ(g_buildings.size(), 1u);
   EXPECT_EQ(g_buildings[0]->type, tent);
-  EXPECT_DOUBLE_EQ(g_resourceAmounts[kTools], 0.0);
+  EXPECT_DOUBLE_EQ(g_goods[kTools].stock, 0.0);
   EXPECT_ALL_DRAWS_USED(2);
 }
 
@@ -297,12 +297,12 @@ TEST_F(TickTest, MoneyIncomeIsSummedAndMayTakeMoneyBelowZero) {
 TEST_F(TickTest, AnEmptyTownOnlyResetsTheIncomeAndClearsNegativeStocks) {
   g_lastIncome = 77;
   g_money = 500;
-  g_resourceAmounts = {-2.0, 3.5, -0.25};
+  SetStocks(g_town, {-2.0, 3.5, -0.25});
   ScriptDraws({});
   EconomyTick();
   EXPECT_EQ(g_lastIncome, 0);
   EXPECT_EQ(g_money, 500);
-  EXPECT_EQ(g_resourceAmounts, (std::vector<double>{0.0, 3.5, 0.0}));
+  EXPECT_EQ(Stocks(g_town), (std::vector<double>{0.0, 3.5, 0.0}));
   EXPECT_ALL_DRAWS_USED(0);
 }
 
@@ -340,7 +340,7 @@ TEST_F(TickTest, IndicesThatNameNothingAreSkipped) {
   const int odd = AddType(1, 1, 0, 0, 10, {{-3, 1}, {kWood, 1}},
                           {{7, -1.0}, {kFood, 1.0}}, {9, -1, kTools}, /*evolve*/ 42);
   const int reaches = AddType(1, 1, 0, 0, 5, {}, {}, {}, odd);
-  g_resourceAmounts = {-1.0, 2.0, 0.0};
+  SetStocks(g_town, {-1.0, 2.0, 0.0});
   auto unknownLow = Place(-1, 0, 0);
   Place(odd, 1, 1);
   auto unknownHigh = Place(99, 2, 2);
@@ -353,15 +353,15 @@ TEST_F(TickTest, IndicesThatNameNothingAreSkipped) {
   EXPECT_EQ(g_buildings[2], unknownHigh);
   EXPECT_EQ(g_buildings[3]->type, odd);
   EXPECT_EQ(g_lastIncome, 15);
-  EXPECT_DOUBLE_EQ(g_resourceAmounts[kFood], 1.0);
-  EXPECT_DOUBLE_EQ(g_resourceAmounts[kWood], 1.0);
+  EXPECT_DOUBLE_EQ(g_goods[kFood].stock, 1.0);
+  EXPECT_DOUBLE_EQ(g_goods[kWood].stock, 1.0);
   EXPECT_ALL_DRAWS_USED(2);
 }
 
 TEST_F(TickTest, AStockThatIsNotANumberIsCleared) {
-  g_resourceAmounts = {std::numeric_limits<double>::quiet_NaN(), 1.0, 0.0};
+  SetStocks(g_town, {std::numeric_limits<double>::quiet_NaN(), 1.0, 0.0});
   EconomyTick();
-  EXPECT_EQ(g_resourceAmounts[kTools], 0.0);
+  EXPECT_EQ(g_goods[kTools].stock, 0.0);
 }
 
 TEST_F(TickTest, AnUnsortedListStillReplacesTheRightRecord) {
@@ -403,12 +403,12 @@ TEST_F(TickTest, StocksStayFiniteWhateverTheIncome) {
     SCOPED_TRACE(c.what);
     g_buildingTypes.clear();
     g_buildings.clear();
-    g_resourceAmounts = {0.0, c.start, 0.0};
+    SetStocks(g_town, {0.0, c.start, 0.0});
     Place(AddType(1, 1, 0, 0, 0, {}, {{kWood, c.income}}), 0, 0);
     for (int tick = 0; tick < 10; ++tick) {
       EconomyTick();
-      ASSERT_TRUE(std::isfinite(g_resourceAmounts[kWood])) << "tick " << tick;
+      ASSERT_TRUE(std::isfinite(g_goods[kWood].stock)) << "tick " << tick;
     }
-    EXPECT_EQ(g_resourceAmounts[kWood], c.after);
+    EXPECT_EQ(g_goods[kWood].stock, c.after);
   }
 }

@@ -135,7 +135,7 @@ std::int64_t LargestMoneyStep(std::size_t buildings) {
     income = std::max<std::int64_t>(income, std::abs(std::int64_t{type->incomeMoney}));
     build = std::max<std::int64_t>(build, std::abs(std::int64_t{type->buildMoney}));
   }
-  for (const auto& resource : g_resourceTypes)
+  for (const auto& resource : GoodTypes(g_goods))
     price = std::max<std::int64_t>(price, std::abs(std::int64_t{resource->price}));
   return static_cast<std::int64_t>(buildings) * income + 10 * price + build;
 }
@@ -225,9 +225,9 @@ TEST_F(MonkeyRun, RandomPlayKeepsMoneyBuildingsAndStocksSound) {
       ADD_FAILURE() << where << frame << ": " << shared;
       sound = false;
     }
-    for (std::size_t r = 0; r < g_resourceAmounts.size(); ++r) {
-      if (!std::isfinite(g_resourceAmounts[r])) {
-        ADD_FAILURE() << where << frame << ": stock " << r << " is " << g_resourceAmounts[r];
+    for (std::size_t r = 0; r < g_goods.size(); ++r) {
+      if (!std::isfinite(g_goods[r].stock)) {
+        ADD_FAILURE() << where << frame << ": stock " << r << " is " << g_goods[r].stock;
         sound = false;
       }
     }

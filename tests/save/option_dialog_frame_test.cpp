@@ -39,14 +39,14 @@ TEST_F(OptionDialogFrame, ACancelledDialogRunsInsideOneFrameAndChangesNothing) {
   Start({MouseAt(1, 600, 80, 1), MouseAt(2, 600, 80, 0), KeyAt(6, "Escape")});
   g_frameCount = 599;
   const int money = g_money;
-  const std::vector<double> amounts = g_resourceAmounts;
+  const std::vector<double> amounts = Stocks(g_town);
   Scene_Option option;
   ASSERT_EQ(PumpMessages(), 0);
   EXPECT_EQ(option.Update(), &option) << "the menu stays after the dialog";
   EXPECT_EQ(PresentedFrameCount(), 6) << "the menu's frame, then five of the dialog";
   EXPECT_EQ(g_frameCount, 600) << "only the menu's own frame was counted";
   EXPECT_EQ(g_money, money);
-  EXPECT_EQ(g_resourceAmounts, amounts);
+  EXPECT_EQ(Stocks(g_town), amounts);
   EXPECT_TRUE(std::filesystem::is_directory(g_saveDir)) << "the save folder is made";
   EXPECT_TRUE(std::filesystem::is_empty(g_saveDir));
   EXPECT_EQ(g_savePath, "");

@@ -19,9 +19,9 @@ std::shared_ptr<BuildingType> Type(const std::string& name, int firstImage) {
 }  // namespace
 
 void SmallGame::SetUp() {
-  g_resourceTypes = {std::make_shared<ResourceType>(kWoodName, -1, 3),
-                     std::make_shared<ResourceType>(kToolsName, -1, 8)};
-  g_resourceAmounts = {50.0, 30.0};
+  g_goods = GoodsOf({std::make_shared<ResourceType>(kWoodName, -1, 3),
+                     std::make_shared<ResourceType>(kToolsName, -1, 8)});
+  SetStocks(g_town, {50.0, 30.0});
   g_buildingTypes = {Type(kHouseName, 10), Type("farm", 20)};
   g_buildings.clear();
   g_money = 15000;
@@ -31,8 +31,7 @@ void SmallGame::SetUp() {
 void SmallGame::TearDown() {
   g_buildings.clear();
   g_buildingTypes.clear();
-  g_resourceTypes.clear();
-  g_resourceAmounts.clear();
+  g_goods.clear();
 }
 
 void SmallGame::Place(int type, int x, int y, int direction) {
@@ -42,7 +41,7 @@ void SmallGame::Place(int type, int x, int y, int direction) {
 
 std::string GameSnapshot() {
   std::string text = "money " + std::to_string(g_money) + " stage " + std::to_string(g_stage);
-  for (double amount : g_resourceAmounts) text += " amount " + std::to_string(amount);
+  for (const Good& good : g_goods) text += " amount " + std::to_string(good.stock);
   for (const auto& b : g_buildings) {
     text += " building " + std::to_string(b->type) + "," + std::to_string(b->x) + "," +
             std::to_string(b->y) + "," + std::to_string(b->direction) + " images";

@@ -27,7 +27,7 @@ using SaveWriter = SmallGame;
 TEST_F(SaveWriter, WritesExactlyTheGameWithNoBuildingsElementWhenNoneIsPlaced) {
   g_money = -120;
   g_stage = 3;
-  g_resourceAmounts = {12.5, 1e20};
+  SetStocks(g_town, {12.5, 1e20});
   const std::string path = ScratchDir() + "/game.sav";
   std::string error;
   ASSERT_TRUE(WriteSaveFile(path, &error)) << error;
@@ -40,8 +40,7 @@ TEST_F(SaveWriter, WritesExactlyTheGameWithNoBuildingsElementWhenNoneIsPlaced) {
 TEST_F(SaveWriter, WritesBuildingsInListOrderWithTheirCurrentPlaceAndFacing) {
   Place(1, 7, 2, 3);
   Place(0, 3, 9, 0);  // list order, not sorted order, is what is written
-  g_resourceTypes.clear();
-  g_resourceAmounts.clear();
+  g_goods.clear();
   const std::string path = ScratchDir() + "/town.sav";
   ASSERT_TRUE(WriteSaveFile(path, nullptr));
   EXPECT_EQ(ReadFile(path),
@@ -92,7 +91,7 @@ TEST_F(SaveWriter, AnEmptyTypeNameFailsAndLeavesTheOldFileAndTheGameAlone) {
     SCOPED_TRACE(which == 0 ? "empty building type name" : "empty resource name");
     SetUp();
     Place(0, 1, 1, 0);
-    (which == 0 ? g_buildingTypes[0]->name : g_resourceTypes[1]->name).clear();
+    (which == 0 ? g_buildingTypes[0]->name : g_goods[1].type->name).clear();
     std::string error;
     EXPECT_FALSE(WriteSaveFile(path, &error));
     EXPECT_FALSE(error.empty());
@@ -111,7 +110,7 @@ TEST_F(SaveWriter, AStockNoSaveCanCarryFailsAndLeavesTheOldFileAndTheGameAlone) 
   for (double stock : stocks) {
     SCOPED_TRACE(stock);
     WriteFile(path, "old contents");
-    g_resourceAmounts = {5.0, stock};
+    SetStocks(g_town, {5.0, stock});
     const std::string before = GameSnapshot();
     std::string error;
     EXPECT_FALSE(WriteSaveFile(path, &error));
@@ -138,20 +137,20 @@ TEST_F(SaveWriter, AGameTheReaderWouldTellApartIsNotWritten) {
 TEST_F(SaveWriter, StocksSaveToTheFormatsSixDecimals) {
   double stock = 20.0;
   for (int tick = 0; tick < 7; ++tick) stock -= 0.1;  // what a -0.1 income leaves: 19.300000000000004
-  g_resourceAmounts = {stock, 1.0 / 3.0};
+  SetStocks(g_town, {stock, 1.0 / 3.0});
   const std::string path = ScratchDir() + "/six.sav";
   std::string error;
   ASSERT_TRUE(WriteSaveFile(path, &error)) << error << ": the six-decimal form is the same game";
-  g_resourceAmounts = {0.0, 0.0};
+  SetStocks(g_town, {0.0, 0.0});
   ASSERT_TRUE(LoadSaveFile(path, &error)) << error;
-  EXPECT_EQ(g_resourceAmounts[0], 19.3);
-  EXPECT_EQ(g_resourceAmounts[1], 0.333333);
+  EXPECT_EQ(g_goods[0].stock, 19.3);
+  EXPECT_EQ(g_goods[1].stock, 0.333333);
 }
 
 TEST_F(SaveWriter, ASaveLoadsBackIntoTheSameGame) {
   g_money = 98765;
   g_stage = 2;
-  g_resourceAmounts = {1.25, -3.5};
+  SetStocks(g_town, {1.25, -3.5});
   // In building order, as the game keeps its list.
   Place(0, 5, 20, 2);
   Place(1, 5, 21, 0);
@@ -162,7 +161,7 @@ TEST_F(SaveWriter, ASaveLoadsBackIntoTheSameGame) {
 
   g_money = 1;
   g_stage = 0;
-  g_resourceAmounts = {9, 9};
+  SetStocks(g_town, {9, 9});
   g_buildings.clear();
   Place(0, 0, 0, 0);
   std::string error;
@@ -191,7 +190,7 @@ TEST_F(SaveWriter, ANameOfTheLongestLengthSavesAndLoads) {
 TEST_F(SaveWriter, AFileThatCannotBeLoadedChangesNothingAndSaysWhy) {
   ScopedLanguage english("en");  // the reasons as an English-speaking player reads them
   g_money = 4321;
-  g_resourceAmounts = {7.0, 8.0};
+  SetStocks(g_town, {7.0, 8.0});
   Place(1, 3, 3, 1);
   const std::string before = GameSnapshot();
   const std::string dir = ScratchDir();
@@ -220,7 +219,7 @@ TEST_F(SaveWriter, AnUnsortedFileLoadsInDrawingOrder) {
   SaveData data;
   data.amounts = {0.0, 0.0};
   data.buildings = {{1, 12, 4, 1}, {0, 5, 21, 0}, {1, 5, 20, 2}, {0, 5, 20, 3}};
-  ApplySaveData(data);
+  ApplySaveData(g_town, data);
   std::vector<std::pair<int, int>> anchors;
   std::vector<int> facings;
   for (const auto& b : g_buildings) {
@@ -239,7 +238,7 @@ TEST_F(SaveWriter, LoadingTakesImagesFromTheTypeAndLeavesTheViewAlone) {
   data.stage = 1;
   data.amounts = {2.0, 0.5};
   data.buildings = {{1, 4, 5, 2}};
-  ApplySaveData(data);
+  ApplySaveData(g_town, data);
   ASSERT_EQ(g_buildings.size(), 1u);
   EXPECT_EQ(g_buildings[0]->images, g_buildingTypes[1]->images);
   EXPECT_EQ(g_scrollX, 33);

@@ -118,7 +118,7 @@ TEST_F(CachedDrawing, ATickThatChangesTheTownMatchesTheLiteralDrawing) {
   Start();
   BuildTown(2);
   g_evolvePermitted = true;
-  for (double& stock : g_resourceAmounts) stock = 1e6;
+  for (Good& good : g_goods) good.stock = 1e6;
   SeedRandom(7);
   Scene_SelectBuilding home;
   ExpectSameAsLiteral(home, "before");

@@ -120,7 +120,7 @@ TEST_F(PanelFigures, ThePointedCatalogueEntryShowsItsCostAboveTheButtons) {
     Start({MouseAt(1, 460, 100, 0)});
     ASSERT_FALSE(HasFatalFailure());
     g_money = c.money;
-    g_resourceAmounts[0] = c.wood;  // wood
+    g_goods[0].stock = c.wood;  // wood
     Scene_SelectBuilding home;
     ASSERT_EQ(Frame(&home), &home);
     const std::vector<DrawnText> texts = TextsOf(home);
@@ -148,7 +148,7 @@ TEST_F(PanelFigures, TheTradeScreenNamesItsGood) {
   Scene_ResourceTrade trade(1);
   ASSERT_EQ(Frame(&trade), &trade);
   const std::vector<DrawnText> texts = TextsOf(trade);
-  const DrawnText* name = Find(texts, ContentName(g_resourceTypes[1]->name));
+  const DrawnText* name = Find(texts, ContentName(g_goods[1].type->name));
   ASSERT_NE(name, nullptr);
   // Right of the card (x 450 .. 486, y 62 .. 98), on its middle.
   EXPECT_GE(name->left, 487);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using PanelLayout = Town;
+using PanelLayout = SmallTown;
 
 TEST_F(PanelLayout, InfoPanelPutsThreeConsumedInOneRowAndProductionTwoRowsDown) {
   const int type = AddType(1, 1, 0, {},

@@ -10,7 +10,7 @@
 
 namespace {
 
-using PlacementRefusals = Town;
+using PlacementRefusals = SmallTown;
 
 TEST_F(PlacementRefusals, TheQueryAnswersAsThePressWouldAndChangesNothing) {
   struct RefusalCase {
@@ -39,10 +39,10 @@ TEST_F(PlacementRefusals, TheQueryAnswersAsThePressWouldAndChangesNothing) {
     const int wide = AddType(2, 1, 100, {{kWood, 5}});
     Put(wide, 10, 10, 0);
     g_money = c.money;
-    g_resourceAmounts[kWood] = c.wood;
+    g_goods[kWood].stock = c.wood;
     EXPECT_EQ(PlacementRefusal(wide, c.x, c.y, c.direction), c.outcome) << c.what;
     EXPECT_EQ(g_money, c.money) << c.what;
-    EXPECT_DOUBLE_EQ(g_resourceAmounts[kWood], c.wood) << c.what;
+    EXPECT_DOUBLE_EQ(g_goods[kWood].stock, c.wood) << c.what;
     EXPECT_EQ(g_buildings.size(), 1u) << c.what;
     // The press itself ends the same way.
     EXPECT_EQ(PlaceOnMap(wide, c.x, c.y, c.direction), c.outcome) << c.what;
@@ -72,13 +72,13 @@ TEST_F(PlacementRefusals, ATypeWithUnsoundCatalogueNumbersIsNeverPlaced) {
     SCOPED_TRACE(c.what);
     SetUp();
     g_money = 100;
-    g_resourceAmounts[kWood] = 10;
+    g_goods[kWood].stock = 10;
     const int broken = AddType(c.x, c.y, c.buildMoney, {{kWood, c.cost}}, {{kWood, c.income}});
     EXPECT_EQ(PlacementRefusal(broken, 20, 20, 0), PlaceOutcome::kUnsoundType);
     EXPECT_EQ(PlaceOnMap(broken, 20, 20, 0), PlaceOutcome::kUnsoundType);
     EXPECT_TRUE(g_buildings.empty());
     EXPECT_EQ(g_money, 100);
-    EXPECT_EQ(g_resourceAmounts[kWood], 10);
+    EXPECT_EQ(g_goods[kWood].stock, 10);
   }
   // The largest sound type still goes where it fits.
   EXPECT_EQ(PlaceOnMap(AddType(40, 40, 0), 39, 39, 0), PlaceOutcome::kPlaced);

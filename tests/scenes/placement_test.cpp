@@ -7,7 +7,7 @@
 
 namespace {
 
-using Placement = Town;
+using Placement = SmallTown;
 
 TEST_F(Placement, PaysAndRefusesAsTheTownAllows) {
   struct PlaceCase {
@@ -40,10 +40,10 @@ TEST_F(Placement, PaysAndRefusesAsTheTownAllows) {
     SetUp();
     const int type = AddType(1, 1, c.buildMoney, c.resources);
     g_money = c.money;
-    g_resourceAmounts[kWood] = c.wood;
+    g_goods[kWood].stock = c.wood;
     EXPECT_EQ(PlaceOnMap(type, 3, 4, 0), c.outcome) << c.what;
     EXPECT_EQ(g_money, c.moneyAfter) << c.what;
-    EXPECT_DOUBLE_EQ(g_resourceAmounts[kWood], c.woodAfter) << c.what;
+    EXPECT_DOUBLE_EQ(g_goods[kWood].stock, c.woodAfter) << c.what;
     EXPECT_EQ(g_buildings.size(), c.outcome == PlaceOutcome::kPlaced ? 1u : 0u) << c.what;
   }
 }

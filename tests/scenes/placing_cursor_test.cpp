@@ -35,8 +35,8 @@ int Blue(int rgb) { return rgb & 0xFF; }
 bool Reddened(int rgb) { return Red(rgb) >= 140 && Green(rgb) <= 115 && Blue(rgb) <= 115; }
 
 int WoodIndex() {
-  for (int i = 0; i < static_cast<int>(g_resourceTypes.size()); ++i)
-    if (g_resourceTypes[i]->name == "木") return i;
+  for (int i = 0; i < static_cast<int>(g_goods.size()); ++i)
+    if (g_goods[i].type->name == "木") return i;
   return -1;
 }
 
@@ -66,7 +66,7 @@ TEST_F(PlacingCursor, TheGhostAndItsFootprintTurnRedWhereAPressWouldBeRefused) {
          return Hut();
        },
        192, 256, cell5x10, {192, 250}, "他の建物と重なります"},
-      {"no wood", [] { g_resourceAmounts[WoodIndex()] = 4.9; return Hut(); }, 192, 256, cell5x10,
+      {"no wood", [] { g_goods[WoodIndex()].stock = 4.9; return Hut(); }, 192, 256, cell5x10,
        {192, 250}, "資材が足りません"},
       {"no money", [] { g_money = 299; return Hut(); }, 192, 256, cell5x10, {192, 250},
        "お金が足りません"},
@@ -144,7 +144,7 @@ TEST_F(PlacingCursor, TheStatusLineDrawsCostsThePlayerCannotPayInRed) {
     Start();
     ASSERT_FALSE(HasFatalFailure());
     g_money = c.money;
-    g_resourceAmounts[WoodIndex()] = c.wood;
+    g_goods[WoodIndex()].stock = c.wood;
     Scene_BuildBuilding build(Hut());
     g_mouseX = 600;  // over the panel: no ghost
     g_mouseY = 300;

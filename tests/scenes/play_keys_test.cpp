@@ -131,8 +131,8 @@ TEST_F(PlayKeys, ATickThatEvolvesAndDecaysSaysSo) {
   for (int i = 0; i < 20; ++i)
     InsertSorted(std::make_shared<Building>(field, 2 * (i % 20) + 1, 2 * (i / 20) + 20, 0,
                                             g_buildingTypes[field]->images));
-  for (std::size_t r = 0; r < g_resourceAmounts.size(); ++r)
-    g_resourceAmounts[r] = g_resourceTypes[r]->name == "食糧" ? 0.0 : 100000.0;
+  for (std::size_t r = 0; r < g_goods.size(); ++r)
+    g_goods[r].stock = g_goods[r].type->name == "食糧" ? 0.0 : 100000.0;
   SeedRandom(7);
   ClearNotes();
   g_frameCount = 600;

@@ -148,9 +148,9 @@ TEST_F(PlayScreens, GaugesFillTheCardsRightEdgeWithTheStock) {
   Start();
   ASSERT_FALSE(HasFatalFailure());
   // Card 0 (wood) lies at x 450 .. 486, y 72 .. 108; card 1 (stone) from x 496.
-  g_resourceAmounts[0] = 50;
-  g_resourceAmounts[1] = 0;
-  g_resourceAmounts[2] = 100;
+  g_goods[0].stock = 50;
+  g_goods[1].stock = 0;
+  g_goods[2].stock = 100;
   Scene_ResourceView view;
   ASSERT_EQ(Frame(&view), &view);
   const int red = MakeColor(255, 0, 0);
@@ -169,16 +169,16 @@ TEST_F(PlayScreens, TradeButtonsTradeOncePerClick) {
          MouseAt(4, 560, 210, 1), MouseAt(5, 560, 210, 0), MouseAt(6, 490, 210, 1)});
   ASSERT_FALSE(HasFatalFailure());
   g_money = 1000;
-  g_resourceAmounts[0] = 0;
+  g_goods[0].stock = 0;
   Scene_ResourceTrade trade(0);
   ASSERT_EQ(Frame(&trade), &trade);
   ASSERT_EQ(Frame(&trade), &trade);
   EXPECT_EQ(g_money, 950) << "bought 5";
-  EXPECT_DOUBLE_EQ(g_resourceAmounts[0], 5);
+  EXPECT_DOUBLE_EQ(g_goods[0].stock, 5);
   ASSERT_EQ(Frame(&trade), &trade);
   ASSERT_EQ(Frame(&trade), &trade);
   EXPECT_EQ(g_money, 975) << "the 10 button sells all 5 whole units";
-  EXPECT_DOUBLE_EQ(g_resourceAmounts[0], 0);
+  EXPECT_DOUBLE_EQ(g_goods[0].stock, 0);
   ASSERT_EQ(Frame(&trade), &trade);
   ASSERT_EQ(Frame(&trade), &trade);
   EXPECT_EQ(g_money, 975) << "x 490 is between two buttons";

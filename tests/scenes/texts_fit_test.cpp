@@ -115,7 +115,7 @@ class TextsFit : public SceneRun, public testing::WithParamInterface<const char*
     ASSERT_NO_FATAL_FAILURE(Start(std::move(script)));
     // Large figures, so the widest numbers are drawn beside the labels.
     g_money = 1999999999;
-    for (double& amount : g_resourceAmounts) amount = 99999;
+    for (Good& good : g_goods) good.stock = 99999;
     g_stage = 99;  // every buildable type in the catalogue
     RecordDrawnTexts(true);
   }
@@ -151,12 +151,12 @@ TEST_P(TextsFit, HomeCatalogueAndEveryBuildingsPanel) {
                       "catalogue names and costs");
   // Costs that cannot be paid are drawn in red, where the others stand.
   g_money = 0;
-  for (double& amount : g_resourceAmounts) amount = 0;
+  for (Good& good : g_goods) good.stock = 0;
   pointAtEveryPicture();
   CheckRecordedFrames({kMapArea, kSidePanel, EvolveToggleRect(), EraseButtonRect()},
                       "catalogue costs not paid");
   g_money = 1999999999;
-  for (double& amount : g_resourceAmounts) amount = 99999;
+  for (Good& good : g_goods) good.stock = 99999;
 
   int slotWidth = 0, slotHeight = 0;
   GetImageSize(g_resourceBackImage, &slotWidth, &slotHeight);
@@ -194,7 +194,7 @@ TEST_P(TextsFit, PlacingWithEveryRefusal) {
   }
   // Nothing to pay with: every cost of the status line is red, drawn after its stock.
   g_money = 0;
-  for (double& amount : g_resourceAmounts) amount = 0;
+  for (Good& good : g_goods) good.stock = 0;
   for (int i = 0; i < static_cast<int>(g_buildingTypes.size()); ++i) Scene_BuildBuilding(i).Draw();
   CheckRecordedFrames({kMapArea, kSidePanel}, "placing screen, costs not paid");
 }
@@ -204,7 +204,7 @@ TEST_P(TextsFit, GoodsTradeDemolitionAndOptions) {
   Scene_ResourceView goods;
   int cardWidth = 0, cardHeight = 0;
   GetImageSize(g_resourceBackImage, &cardWidth, &cardHeight);
-  for (int i = 0; i < static_cast<int>(g_resourceTypes.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(g_goods.size()); ++i) {
     const Rect card = ResourceCardRect(i, TabChipHeight(), cardWidth, cardHeight);
     g_mouseX = (card.left + card.right) / 2;
     g_mouseY = (card.top + card.bottom) / 2;
@@ -215,7 +215,7 @@ TEST_P(TextsFit, GoodsTradeDemolitionAndOptions) {
   // The good's name stands beside its card, off it.
   const TradeLayout layout = LayOutTrade(TabChipHeight());
   const Rect tradeCard{450, layout.cardTop, 450 + cardWidth - 1, layout.cardTop + cardHeight - 1};
-  for (int i = 0; i < static_cast<int>(g_resourceTypes.size()); ++i) Scene_ResourceTrade(i).Draw();
+  for (int i = 0; i < static_cast<int>(g_goods.size()); ++i) Scene_ResourceTrade(i).Draw();
   CheckRecordedFrames({kMapArea, kSidePanel, tradeCard}, "trade");
 
   Scene_EraseBuilding().Draw();

@@ -2,24 +2,22 @@
 
 #include "economy/building_order.h"
 
-void Town::SetUp() {
+void SmallTown::SetUp() {
   g_terrain.assign(40, std::vector<int>(40, 1));
-  g_resourceTypes = {std::make_shared<ResourceType>("wood", -1, 10),
-                     std::make_shared<ResourceType>("stone", -1, 15)};
-  g_resourceAmounts = {0.0, 0.0};
+  g_goods = GoodsOf({std::make_shared<ResourceType>("wood", -1, 10),
+                     std::make_shared<ResourceType>("stone", -1, 15)});
   g_buildingTypes.clear();
   g_buildings.clear();
   g_money = 0;
 }
 
-void Town::TearDown() {
+void SmallTown::TearDown() {
   g_buildings.clear();
   g_buildingTypes.clear();
-  g_resourceTypes.clear();
-  g_resourceAmounts.clear();
+  g_goods.clear();
 }
 
-int Town::AddType(int x, int y, int buildMoney, std::vector<ResourceRequirement> resources,
+int SmallTown::AddType(int x, int y, int buildMoney, std::vector<ResourceRequirement> resources,
                   std::vector<ResourceIncome> income) {
   g_buildingTypes.push_back(std::make_shared<BuildingType>(
       "t", x, y, true, false, 0, buildMoney, 0, std::move(resources), std::move(income),
@@ -27,6 +25,6 @@ int Town::AddType(int x, int y, int buildMoney, std::vector<ResourceRequirement>
   return static_cast<int>(g_buildingTypes.size()) - 1;
 }
 
-void Town::Put(int type, int x, int y, int direction) {
+void SmallTown::Put(int type, int x, int y, int direction) {
   InsertSorted(std::make_shared<Building>(type, x, y, direction, g_buildingTypes[type]->images));
 }

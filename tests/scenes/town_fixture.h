@@ -8,7 +8,7 @@
 
 #include "state/game_state.h"
 
-class Town : public testing::Test {
+class SmallTown : public testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;

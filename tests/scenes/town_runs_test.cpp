@@ -21,7 +21,7 @@ struct TickChange {
 
 TickChange OneTick() {
   TickChange change;
-  change.stocks.assign(g_resourceAmounts.size(), 0.0);
+  change.stocks.assign(g_goods.size(), 0.0);
   for (const auto& building : g_buildings) {
     const BuildingType& type = *g_buildingTypes[building->type];
     change.money += type.incomeMoney;
@@ -47,7 +47,7 @@ TEST_F(TownRuns, EverySixHundredFramesTheCatalogueMovesMoneyAndStocks) {
 
   Scene_SelectBuilding home;
   const int money = g_money;
-  const std::vector<double> stocks = g_resourceAmounts;
+  const std::vector<double> stocks = Stocks(g_town);
   for (int tick = 1; tick <= 2; ++tick) {
     while (g_frameCount % 600 != 0) {
       ASSERT_EQ(Frame(&home), &home);
@@ -56,7 +56,7 @@ TEST_F(TownRuns, EverySixHundredFramesTheCatalogueMovesMoneyAndStocks) {
     ASSERT_EQ(Frame(&home), &home);  // the 600th frame runs the tick
     EXPECT_EQ(g_money, money + tick * change.money);
     for (size_t r = 0; r < stocks.size(); ++r)
-      EXPECT_NEAR(g_resourceAmounts[r], std::max(0.0, stocks[r] + tick * change.stocks[r]), 1e-9)
+      EXPECT_NEAR(g_goods[r].stock, std::max(0.0, stocks[r] + tick * change.stocks[r]), 1e-9)
           << "resource " << r << " after tick " << tick;
   }
   EXPECT_EQ(g_buildings.size(), 2u);

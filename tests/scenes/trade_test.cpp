@@ -7,7 +7,7 @@
 
 namespace {
 
-using Trade = Town;
+using Trade = SmallTown;
 
 TEST_F(Trade, BuysAndSellsByTheRules) {
   struct TradeCase {
@@ -43,15 +43,15 @@ TEST_F(Trade, BuysAndSellsByTheRules) {
       {"sell 1 of a negative stock sells nothing", false, 1, 15, 100, -3.2, 100, -3.2},
   };
   for (const TradeCase& c : cases) {
-    g_resourceTypes[kWood]->price = c.price;
+    g_goods[kWood].type->price = c.price;
     g_money = c.money;
-    g_resourceAmounts[kWood] = c.stock;
+    g_goods[kWood].stock = c.stock;
     if (c.buy)
       BuyResource(kWood, c.quantity);
     else
       SellResource(kWood, c.quantity);
     EXPECT_EQ(g_money, c.moneyAfter) << c.what;
-    EXPECT_NEAR(g_resourceAmounts[kWood], c.stockAfter, 1e-9) << c.what;
+    EXPECT_NEAR(g_goods[kWood].stock, c.stockAfter, 1e-9) << c.what;
   }
 }
 

@@ -52,8 +52,8 @@ int TypeNamed(const char* name) {
 }
 
 int GoodNamed(const char* name) {
-  for (int i = 0; i < static_cast<int>(g_resourceTypes.size()); ++i)
-    if (g_resourceTypes[i]->name == name) return i;
+  for (int i = 0; i < static_cast<int>(g_goods.size()); ++i)
+    if (g_goods[i].type->name == name) return i;
   return 0;
 }
 
