@@ -57,7 +57,7 @@ void BM_EconomyTickFullTown(benchmark::State& state) {
     g_buildings = town;
     SetStocks(g_town, stocks);
     state.ResumeTiming();
-    EconomyTick();
+    EconomyTick(g_town);
     benchmark::DoNotOptimize(g_money);
   }
   // What the last tick did, to show the town really decays and evolves.
@@ -81,7 +81,7 @@ void BM_EconomyTickSteadyTown(benchmark::State& state) {
   g_evolvePermitted = false;
   for (auto _ : state) {
     SetStocks(g_town, {1e9, 1e9, 1e9});
-    EconomyTick();
+    EconomyTick(g_town);
     benchmark::DoNotOptimize(g_money);
   }
   g_evolvePermitted = true;
@@ -109,7 +109,7 @@ void TickPackedMapWithRiggedDraws(benchmark::State& state, const std::vector<dou
     }
     SetStocks(g_town, stocks);
     state.ResumeTiming();
-    report = EconomyTick();
+    report = EconomyTick(g_town);
     benchmark::DoNotOptimize(g_buildings.data());
   }
   SetRandomOverride(nullptr);
@@ -147,7 +147,7 @@ void BM_RotateMap1600(benchmark::State& state) {
     }
   }
   for (auto _ : state) {
-    RotateMap(true);
+    RotateMap(g_town, true);
     benchmark::DoNotOptimize(g_buildings.data());
   }
   g_buildings.clear();

@@ -60,7 +60,7 @@ void BuildTown(int count) {
   for (int x = 0; x < 40; x += step)
     for (int y = 0; y < 40; y += step) {
       const int type = next++ % static_cast<int>(g_buildingTypes.size());
-      InsertSorted(std::make_shared<Building>(type, x, y, (x + y) % 4, g_buildingTypes[type]->images));
+      InsertSorted(g_buildings, std::make_shared<Building>(type, x, y, (x + y) % 4, g_buildingTypes[type]->images));
     }
 }
 

@@ -17,14 +17,15 @@ bool InBuildingOrder(const std::vector<std::shared_ptr<Building>>& buildings) {
                         });
 }
 
-void InsertSorted(std::shared_ptr<Building> building) {
+void InsertSorted(std::vector<std::shared_ptr<Building>>& buildings,
+                  std::shared_ptr<Building> building) {
   // A linear scan, not a binary search: the rule "before the first one that comes after it" must
   // hold on a list out of building order too (one made by hand; the game sorts what it loads).
-  auto place = std::find_if(g_buildings.begin(), g_buildings.end(),
+  auto place = std::find_if(buildings.begin(), buildings.end(),
                             [&](const std::shared_ptr<Building>& other) {
                               return ComesBefore(*building, *other);
                             });
-  g_buildings.insert(place, std::move(building));
+  buildings.insert(place, std::move(building));
 }
 
 CellExtents Extents(const BuildingType& type, int direction) {
@@ -63,10 +64,10 @@ bool FootprintsOverlap(const Footprint& a, const Footprint& b) {
   return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
 }
 
-void RotateMap(bool clockwise) {
+void RotateMap(Town& town, bool clockwise) {
   // One side for both axes keeps a clockwise turn and a counter-clockwise turn exact inverses.
-  const std::int64_t side = static_cast<std::int64_t>(g_terrain.size());
-  for (const std::shared_ptr<Building>& building : g_buildings) {
+  const std::int64_t side = static_cast<std::int64_t>(town.terrain.size());
+  for (const std::shared_ptr<Building>& building : town.buildings) {
     CellExtents extents{1, 1};
     if (const BuildingType* type = FindBuildingType(building->type)) {
       extents = Extents(*type, building->direction);
@@ -86,7 +87,7 @@ void RotateMap(bool clockwise) {
     }
   }
   // Stable, so buildings that share an anchor (only possible in a doctored save) keep their order.
-  std::stable_sort(g_buildings.begin(), g_buildings.end(),
+  std::stable_sort(town.buildings.begin(), town.buildings.end(),
                    [](const std::shared_ptr<Building>& a, const std::shared_ptr<Building>& b) {
                      return ComesBefore(*a, *b);
                    });

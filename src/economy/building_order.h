@@ -6,6 +6,7 @@
 
 #include "state/building.h"
 #include "data/building_type.h"
+#include "state/town.h"
 
 // True when a is painted before b: smaller anchor x, or equal x and smaller y.
 bool ComesBefore(const Building& a, const Building& b);
@@ -13,9 +14,10 @@ bool ComesBefore(const Building& a, const Building& b);
 // True when every building of `buildings` comes after or shares the anchor of the one before.
 bool InBuildingOrder(const std::vector<std::shared_ptr<Building>>& buildings);
 
-// Inserts into g_buildings before the first building that comes after the new one, counted from
+// Inserts into `buildings` before the first building that comes after the new one, counted from
 // the front; appends when there is none.
-void InsertSorted(std::shared_ptr<Building> building);
+void InsertSorted(std::vector<std::shared_ptr<Building>>& buildings,
+                  std::shared_ptr<Building> building);
 
 // Footprint size in cells along x and y for a facing: the type's x and y, swapped when odd.
 struct CellExtents {
@@ -40,4 +42,4 @@ bool FootprintsOverlap(const Footprint& a, const Footprint& b);
 // the building order. The turn is about the square whose side is the number of terrain rows, so
 // the two directions undo each other on any terrain; the game's terrain is always square.
 // A building of an unknown type turns as a 1 x 1 building.
-void RotateMap(bool clockwise);
+void RotateMap(Town& town, bool clockwise);

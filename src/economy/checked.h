@@ -14,10 +14,8 @@ inline const BuildingType* FindBuildingType(int typeIndex) {
   return g_buildingTypes[typeIndex].get();
 }
 
-// True when the resource index names a good of g_goods.
-inline bool HasStock(int resource) {
-  return resource >= 0 && resource < static_cast<int>(g_goods.size());
-}
+// True when the resource index names a good of the town.
+inline bool HasStock(const Town& town, int resource) { return town.GoodAt(resource) != nullptr; }
 
 // Clamps a wide sum into the int range money is kept in.
 inline int SaturateToInt(std::int64_t value) {

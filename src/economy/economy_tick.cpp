@@ -15,15 +15,15 @@ namespace {
 double Bounded(double stock) { return BoundedStock(stock); }
 
 // A stock below zero is in deficit; exactly 0.0 is not.
-bool InDeficit(int resource) { return HasStock(resource) && g_goods[resource].stock < 0.0; }
+bool InDeficit(const Town& town, int resource) { return HasStock(town, resource) && town.goods[resource].stock < 0.0; }
 
-void ApplyResourceIncome() {
-  for (const std::shared_ptr<Building>& building : g_buildings) {
+void ApplyResourceIncome(Town& town) {
+  for (const std::shared_ptr<Building>& building : town.buildings) {
     const BuildingType* type = FindBuildingType(building->type);
     if (!type) continue;
     for (const ResourceIncome& income : type->incomeResources) {
-      if (!HasStock(income.resource)) continue;
-      double& stock = g_goods[income.resource].stock;
+      if (!HasStock(town, income.resource)) continue;
+      double& stock = town.goods[income.resource].stock;
       // The catalogue check reports a non-finite income; the tick ignores one.
       if (std::isfinite(income.amount)) stock = Bounded(stock + income.amount);
       // The entry that took the stock below zero counts; the rest of this building's list does not.
@@ -32,58 +32,58 @@ void ApplyResourceIncome() {
   }
 }
 
-void ApplyMoneyIncome() {
+void ApplyMoneyIncome(Town& town) {
   // Summed wide: many large incomes overflow an int long before they overflow this.
   std::int64_t income = 0;
-  for (const std::shared_ptr<Building>& building : g_buildings) {
+  for (const std::shared_ptr<Building>& building : town.buildings) {
     if (const BuildingType* type = FindBuildingType(building->type)) income += type->incomeMoney;
   }
-  g_lastIncome = SaturateToInt(income);
-  g_money = SaturateToInt(std::int64_t{g_money} + income);
+  town.lastIncome = SaturateToInt(income);
+  town.money = SaturateToInt(std::int64_t{town.money} + income);
 }
 
 // The deficient requirement whose draw says the building goes, -1 when it stays.
-int DecayDraw(const BuildingType& type) {
+int DecayDraw(const Town& town, const BuildingType& type) {
   for (int resource : type.requiredResources) {
-    if (InDeficit(resource) && GetRandom(100) < kDecayBelow) return resource;
+    if (InDeficit(town, resource) && GetRandom(100) < kDecayBelow) return resource;
   }
   return -1;
 }
 
-void ApplyDecay(TickReport& report) {
+void ApplyDecay(Town& town, TickReport& report) {
   // One pass: each building that stays moves down over the gaps the decayed ones left.
   std::size_t kept = 0;
-  for (std::size_t index = 0; index < g_buildings.size(); ++index) {
-    const BuildingType* type = FindBuildingType(g_buildings[index]->type);
-    const int good = type ? DecayDraw(*type) : -1;
+  for (std::size_t index = 0; index < town.buildings.size(); ++index) {
+    const BuildingType* type = FindBuildingType(town.buildings[index]->type);
+    const int good = type ? DecayDraw(town, *type) : -1;
     if (good >= 0) {
-      report.decays.push_back({g_buildings[index]->type, good});
+      report.decays.push_back({town.buildings[index]->type, good});
     } else {
-      if (kept != index) g_buildings[kept] = std::move(g_buildings[index]);
+      if (kept != index) town.buildings[kept] = std::move(town.buildings[index]);
       ++kept;
     }
   }
-  g_buildings.resize(kept);
+  town.buildings.resize(kept);
 }
 
 // The consumption of the building's own type is covered, and the successor's cost is in stock.
-bool CanEvolve(const BuildingType& type, const BuildingType& successor) {
+bool CanEvolve(const Town& town, const BuildingType& type, const BuildingType& successor) {
   for (const ResourceIncome& income : type.incomeResources) {
-    if (income.amount <= 0.0 && InDeficit(income.resource)) return false;
+    if (income.amount <= 0.0 && InDeficit(town, income.resource)) return false;
   }
   for (const ResourceRequirement& cost : successor.resources) {
-    if (!HasStock(cost.resource)) continue;
-    if (static_cast<double>(cost.amount) > g_goods[cost.resource].stock) return false;
+    if (!HasStock(town, cost.resource)) continue;
+    if (static_cast<double>(cost.amount) > town.goods[cost.resource].stock) return false;
   }
   return true;
 }
 
 // Takes the successor's cost from the stocks and raises the stage to the successor's.
-void PayForEvolution(const BuildingType& successor) {
-  if (successor.stage > g_stage) g_stage = successor.stage;
+void PayForEvolution(Town& town, const BuildingType& successor) {
+  if (successor.stage > town.stage) town.stage = successor.stage;
   for (const ResourceRequirement& cost : successor.resources) {
-    if (HasStock(cost.resource))
-      g_goods[cost.resource].stock = Bounded(g_goods[cost.resource].stock - cost.amount);
+    if (HasStock(town, cost.resource))
+      town.goods[cost.resource].stock = Bounded(town.goods[cost.resource].stock - cost.amount);
   }
 }
 
@@ -102,46 +102,46 @@ std::shared_ptr<Building> SuccessorRecord(const std::shared_ptr<Building>& old, 
 
 // A list out of building order (only ever made by hand) gets the successor where InsertSorted
 // puts it, and loses the old record by identity: the new one may have gone in front of it.
-void ReplaceOutOfOrder(std::size_t index, std::shared_ptr<Building> evolved) {
-  const std::shared_ptr<Building> old = g_buildings[index];
-  InsertSorted(std::move(evolved));
-  for (auto it = g_buildings.begin(); it != g_buildings.end(); ++it) {
+void ReplaceOutOfOrder(Town& town, std::size_t index, std::shared_ptr<Building> evolved) {
+  const std::shared_ptr<Building> old = town.buildings[index];
+  InsertSorted(town.buildings, std::move(evolved));
+  for (auto it = town.buildings.begin(); it != town.buildings.end(); ++it) {
     if (*it == old) {
-      g_buildings.erase(it);
+      town.buildings.erase(it);
       break;
     }
   }
 }
 
-void ApplyEvolution(TickReport& report) {
+void ApplyEvolution(Town& town, TickReport& report) {
   // The successor keeps the anchor, so in building order it takes the old record's place. Among
   // buildings sharing an anchor (only in a hand-made save) it stays in front of the others,
   // where InsertSorted would put it behind them.
-  const bool inOrder = InBuildingOrder(g_buildings);
+  const bool inOrder = InBuildingOrder(town.buildings);
   std::size_t index = 0;
-  while (index < g_buildings.size()) {
-    const Building& building = *g_buildings[index];
+  while (index < town.buildings.size()) {
+    const Building& building = *town.buildings[index];
     const BuildingType* type = FindBuildingType(building.type);
     const BuildingType* successor = type ? FindBuildingType(type->evolve) : nullptr;
-    if (!successor || !CanEvolve(*type, *successor) || GetRandom(100) >= kEvolveBelow) {
+    if (!successor || !CanEvolve(town, *type, *successor) || GetRandom(100) >= kEvolveBelow) {
       ++index;
       continue;
     }
     report.evolutions.push_back({building.type, type->evolve});
-    PayForEvolution(*successor);
-    auto evolved = SuccessorRecord(g_buildings[index], type->evolve, *successor);
+    PayForEvolution(town, *successor);
+    auto evolved = SuccessorRecord(town.buildings[index], type->evolve, *successor);
     if (inOrder) {
-      g_buildings[index] = std::move(evolved);
+      town.buildings[index] = std::move(evolved);
     } else {
-      ReplaceOutOfOrder(index, std::move(evolved));
+      ReplaceOutOfOrder(town, index, std::move(evolved));
     }
     // Stay at this index: in building order it now holds the new record, which may evolve again.
   }
 }
 
-void ClearDeficits(TickReport& report) {
-  for (std::size_t i = 0; i < g_goods.size(); ++i) {
-    double& stock = g_goods[i].stock;
+void ClearDeficits(Town& town, TickReport& report) {
+  for (std::size_t i = 0; i < town.goods.size(); ++i) {
+    double& stock = town.goods[i].stock;
     if (stock < 0.0) report.deficits.push_back(static_cast<int>(i));
     // Written so that a stock that is not a number (a damaged save) is cleared as well.
     if (!(stock >= 0.0)) stock = 0.0;
@@ -151,14 +151,14 @@ void ClearDeficits(TickReport& report) {
 
 }  // namespace
 
-TickReport EconomyTick() {
+TickReport EconomyTick(Town& town) {
   TickReport report;
-  report.stageBefore = g_stage;
-  ApplyResourceIncome();
-  ApplyMoneyIncome();
-  ApplyDecay(report);
-  if (g_evolvePermitted) ApplyEvolution(report);
-  ClearDeficits(report);
-  report.stageAfter = g_stage;
+  report.stageBefore = town.stage;
+  ApplyResourceIncome(town);
+  ApplyMoneyIncome(town);
+  ApplyDecay(town, report);
+  if (g_evolvePermitted) ApplyEvolution(town, report);
+  ClearDeficits(town, report);
+  report.stageAfter = town.stage;
   return report;
 }

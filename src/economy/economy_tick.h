@@ -4,6 +4,8 @@
 #pragma once
 #include <vector>
 
+#include "state/town.h"
+
 // Chance thresholds against GetRandom(100), which draws 0 to 100 inclusive.
 constexpr int kDecayBelow = 5;    // a building short of a required resource goes: 5 in 101
 constexpr int kEvolveBelow = 10;  // an eligible building evolves: 10 in 101
@@ -24,7 +26,7 @@ struct TickReport {
   std::vector<int> deficits;  // goods that went below zero (then cleared to zero)
 };
 
-// One tick over the globals of game_state.h. Random draws come from GetRandom(100) in a fixed
+// One tick over the town, with the building catalogue and the evolution toggle of game_state.h. Random draws come from GetRandom(100) in a fixed
 // order (buildings in list order; decay draws per deficient requirement; one evolution draw per
 // building that can afford it), so the same seed gives the same town.
-TickReport EconomyTick();
+TickReport EconomyTick(Town& town);

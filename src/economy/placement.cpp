@@ -15,9 +15,10 @@ Footprint PlacedFootprint(const Building& building) {
   return {building.x, building.y, building.x, building.y};
 }
 
-bool FootprintFits(const BuildingType& type, int cellX, int cellY, int direction) {
-  const std::size_t columns = g_terrain.empty() ? 0 : g_terrain[0].size();
-  const std::size_t rows = g_terrain.size();
+bool FootprintFits(const Town& town, const BuildingType& type, int cellX, int cellY,
+                   int direction) {
+  const std::size_t columns = town.terrain.empty() ? 0 : town.terrain[0].size();
+  const std::size_t rows = town.terrain.size();
   // Compared as unsigned: a negative anchor turns into a huge value and never fits.
   if (static_cast<std::size_t>(static_cast<unsigned>(cellX)) >= columns) return false;
   if (static_cast<std::size_t>(static_cast<unsigned>(cellY)) >= rows) return false;
@@ -25,49 +26,50 @@ bool FootprintFits(const BuildingType& type, int cellX, int cellY, int direction
   return std::int64_t{cellX} - extents.ex + 1 >= 0 && std::int64_t{cellY} - extents.ey + 1 >= 0;
 }
 
-PlaceOutcome PlacementRefusal(int typeIndex, int cellX, int cellY, int direction) {
+PlaceOutcome PlacementRefusal(const Town& town, int typeIndex, int cellX, int cellY,
+                              int direction) {
   const BuildingType* type = FindBuildingType(typeIndex);
   if (type == nullptr) return PlaceOutcome::kUnknownType;
   if (!BuildingTypeIsSound(*type)) return PlaceOutcome::kUnsoundType;
-  if (!FootprintFits(*type, cellX, cellY, direction)) return PlaceOutcome::kOutsideMap;
+  if (!FootprintFits(town, *type, cellX, cellY, direction)) return PlaceOutcome::kOutsideMap;
 
   const Footprint wanted = FootprintAt(*type, cellX, cellY, direction);
-  for (const auto& building : g_buildings)
+  for (const auto& building : town.buildings)
     if (FootprintsOverlap(wanted, PlacedFootprint(*building))) return PlaceOutcome::kOverlap;
 
   for (const ResourceRequirement& entry : type->resources) {
-    if (!HasStock(entry.resource)) return PlaceOutcome::kShortOfResources;
-    if (static_cast<double>(entry.amount) > g_goods[entry.resource].stock)
+    if (!HasStock(town, entry.resource)) return PlaceOutcome::kShortOfResources;
+    if (static_cast<double>(entry.amount) > town.goods[entry.resource].stock)
       return PlaceOutcome::kShortOfResources;
   }
-  if (type->buildMoney > g_money) return PlaceOutcome::kShortOfMoney;
+  if (type->buildMoney > town.money) return PlaceOutcome::kShortOfMoney;
   return PlaceOutcome::kPlaced;
 }
 
-PlaceOutcome PlaceOnMap(int typeIndex, int cellX, int cellY, int direction) {
-  const PlaceOutcome outcome = PlacementRefusal(typeIndex, cellX, cellY, direction);
+PlaceOutcome PlaceOnMap(Town& town, int typeIndex, int cellX, int cellY, int direction) {
+  const PlaceOutcome outcome = PlacementRefusal(town, typeIndex, cellX, cellY, direction);
   if (outcome != PlaceOutcome::kPlaced) return outcome;
 
   const BuildingType* type = FindBuildingType(typeIndex);
   for (const ResourceRequirement& entry : type->resources)
-    g_goods[entry.resource].stock -= entry.amount;
-  g_money = SaturateToInt(std::int64_t{g_money} - type->buildMoney);
+    town.goods[entry.resource].stock -= entry.amount;
+  town.money = SaturateToInt(std::int64_t{town.money} - type->buildMoney);
 
-  InsertSorted(std::make_shared<Building>(typeIndex, cellX, cellY, direction, type->images));
+  InsertSorted(town.buildings, std::make_shared<Building>(typeIndex, cellX, cellY, direction, type->images));
   return PlaceOutcome::kPlaced;
 }
 
-int BuildingIndexAt(int cellX, int cellY) {
-  for (std::size_t i = 0; i < g_buildings.size(); ++i)
-    if (Covers(PlacedFootprint(*g_buildings[i]), cellX, cellY)) return static_cast<int>(i);
+int BuildingIndexAt(const Town& town, int cellX, int cellY) {
+  for (std::size_t i = 0; i < town.buildings.size(); ++i)
+    if (Covers(PlacedFootprint(*town.buildings[i]), cellX, cellY)) return static_cast<int>(i);
   return -1;
 }
 
-int EraseBuildingsAt(int cellX, int cellY) {
+int EraseBuildingsAt(Town& town, int cellX, int cellY) {
   int removed = 0;
-  for (std::size_t i = 0; i < g_buildings.size();) {
-    if (Covers(PlacedFootprint(*g_buildings[i]), cellX, cellY)) {
-      g_buildings.erase(g_buildings.begin() + static_cast<std::ptrdiff_t>(i));
+  for (std::size_t i = 0; i < town.buildings.size();) {
+    if (Covers(PlacedFootprint(*town.buildings[i]), cellX, cellY)) {
+      town.buildings.erase(town.buildings.begin() + static_cast<std::ptrdiff_t>(i));
       ++removed;
     } else {
       ++i;
@@ -76,8 +78,8 @@ int EraseBuildingsAt(int cellX, int cellY) {
   return removed;
 }
 
-bool EraseBuilding(int index) {
-  if (index < 0 || static_cast<std::size_t>(index) >= g_buildings.size()) return false;
-  g_buildings.erase(g_buildings.begin() + index);
+bool EraseBuilding(Town& town, int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= town.buildings.size()) return false;
+  town.buildings.erase(town.buildings.begin() + index);
   return true;
 }

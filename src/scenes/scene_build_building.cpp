@@ -116,7 +116,7 @@ void DrawCostStatusLine(int typeIndex) {
 void Scene_BuildBuilding::DrawGhost() const {
   const BuildingType* type = FindBuildingType(typeIndex);
   if (type == nullptr || !PointerWherePressPlaces() || !CellOnMap({cellX, cellY})) return;
-  const bool refused = PlacementRefusal(typeIndex, cellX, cellY, direction) != PlaceOutcome::kPlaced;
+  const bool refused = PlacementRefusal(g_town, typeIndex, cellX, cellY, direction) != PlaceOutcome::kPlaced;
   // Placed like a building anchored here, measured by the direction-0 picture.
   int w0 = 0, h0 = 0;
   GetImageSize(type->GetImage(0), &w0, &h0);
@@ -157,7 +157,7 @@ void Scene_BuildBuilding::Draw() {
 
 void Scene_BuildBuilding::PlaceBuilding() {
   if (g_mouseX >= kScreenWidth - SidePanelWidth()) return;
-  const char* reason = RefusalText(PlaceOnMap(typeIndex, cellX, cellY, direction));
+  const char* reason = RefusalText(PlaceOnMap(g_town, typeIndex, cellX, cellY, direction));
   refusal = reason;
   refusalFrames = reason != nullptr ? kRefusalFrames : 0;
 }

@@ -6,7 +6,7 @@
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_resource_view.h"
 #include "scenes/tab_scenes.h"
-#include "scenes/trade_rules.h"
+#include "economy/trade.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/status_line.h"
@@ -33,13 +33,13 @@ TradeSizes MeasureTrade() {
 
 // Applies `trade` for the button of the row under the mouse, if any.
 void TradeOnRow(int rowTop, const TradeSizes& sizes, int resourceIndex,
-                void (*trade)(int resourceIndex, int quantity)) {
+                void (*trade)(Town& town, int resourceIndex, int quantity)) {
   if (g_mouseY < rowTop || g_mouseY > rowTop + sizes.buttonHeight) return;
   for (int j = 0; j < static_cast<int>(g_numChipImages.size()); ++j) {
     const int quantity = TradeQuantity(j);
     if (quantity == 0) continue;
     Rect button = TradeButtonRect(rowTop, j, sizes.cardWidth, sizes.buttonWidth, sizes.buttonHeight);
-    if (button.Contains(g_mouseX, g_mouseY)) trade(resourceIndex, quantity);
+    if (button.Contains(g_mouseX, g_mouseY)) trade(g_town, resourceIndex, quantity);
   }
 }
 

@@ -53,10 +53,9 @@ template <typename Use>
 void ForEachCost(const BuildingType& type, Use use) {
   use(CostEntry{g_moneyImage, type.buildMoney, type.buildMoney > g_money});
   for (const ResourceRequirement& entry : type.resources) {
-    const bool stocked = HasStock(entry.resource) &&
-                         entry.resource < static_cast<int>(g_goods.size());
-    const int image = stocked ? g_goods[entry.resource].type->img : kFailedImage;
-    const bool unpaid = !stocked || entry.amount > g_goods[entry.resource].stock;
+    const Good* good = g_town.GoodAt(entry.resource);
+    const int image = good && good->type ? good->type->img : kFailedImage;
+    const bool unpaid = !good || entry.amount > good->stock;
     use(CostEntry{image, entry.amount, unpaid});
   }
 }

@@ -44,7 +44,7 @@ void NoteAutosaveFailure(const std::string& why) {
 }
 
 void RunEconomyTick() {
-  AddTickNotes(EconomyTick());
+  AddTickNotes(EconomyTick(g_town));
   if (!g_autosave || ++g_ticksSinceAutosave < kTicksPerAutosave) return;
   g_ticksSinceAutosave = 0;
   std::string why;

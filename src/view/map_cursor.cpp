@@ -124,7 +124,7 @@ int BuildingPictureAt(int x, int y) {
 }
 
 int BuildingUnderPointer(Cell cell, int x, int y) {
-  const int covering = BuildingIndexAt(cell.x, cell.y);
+  const int covering = BuildingIndexAt(g_town, cell.x, cell.y);
   return covering >= 0 ? covering : BuildingPictureAt(x, y);
 }
 
@@ -136,7 +136,7 @@ void DrawBuildingCursor(bool everyOnCell) {
     if (CellOnMap(cell)) DrawCellsOutline({cell.x, cell.y, cell.x, cell.y}, CursorColor());
     return;
   }
-  if (!everyOnCell || BuildingIndexAt(cell.x, cell.y) < 0) {
+  if (!everyOnCell || BuildingIndexAt(g_town, cell.x, cell.y) < 0) {
     DrawCellsOutline(PlacedFootprint(*g_buildings[target]), CursorColor());
     return;
   }

@@ -72,7 +72,7 @@ MapPoint TownCentre() {
 
 void TurnMapInPlace(bool clockwise) {
   const MapPoint centre = ViewCentre();
-  RotateMap(clockwise);
+  RotateMap(g_town, clockwise);
   // The same turn as the buildings': cell (c, r) goes to (r, side - 1 - c) clockwise, to
   // (side - 1 - r, c) the other way, so a point (x, y) goes to (y, side - x) or (side - y, x).
   const double side = MapSide();

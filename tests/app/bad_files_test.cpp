@@ -13,7 +13,7 @@
 #include "content_fixture.h"
 #include "data/resource_loader.h"
 #include "save/save_loader.h"
-#include "scenes/trade_rules.h"
+#include "economy/trade.h"
 #include "state/game_state.h"
 #include "state/goods_names.h"
 #include "support/game_run.h"
@@ -209,9 +209,9 @@ TEST(BadFiles, TradingFromASaveBelowZeroLeavesTheGameUnchanged) {
     ASSERT_TRUE(LoadSaveFile(dir + "/poor.sav", &error)) << error;
     const double stock = g_goods[0].stock;
     if (c.buy)
-      BuyResource(0, c.quantity);
+      BuyResource(g_town, 0, c.quantity);
     else
-      SellResource(0, c.quantity);
+      SellResource(g_town, 0, c.quantity);
     EXPECT_EQ(g_money, c.money);
     EXPECT_EQ(g_goods[0].stock, stock);
   }

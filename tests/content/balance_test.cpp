@@ -44,7 +44,7 @@ bool Place(int type, int x, int y, int direction) {
   if (t.buildMoney > g_money) return false;
   for (const ResourceRequirement& cost : t.resources) g_goods[cost.resource].stock -= cost.amount;
   g_money -= t.buildMoney;
-  InsertSorted(std::make_shared<Building>(type, x, y, direction, t.images));
+  InsertSorted(g_buildings, std::make_shared<Building>(type, x, y, direction, t.images));
   return true;
 }
 
@@ -86,7 +86,7 @@ Outcome PlainOrder(std::uint64_t seed, int ticks) {
   std::vector<const char*> shopsToBuild = {"牧場", "機織り小屋", "窯"};
   out.lowestMoney = g_money;
   for (int tick = 1; tick <= ticks; ++tick) {
-    EconomyTick();
+    EconomyTick(g_town);
     out.lowestMoney = std::min(out.lowestMoney, g_money);
     if (g_stage >= 3 && out.stage3Tick < 0) out.stage3Tick = tick;
     if (g_stage >= 1) {
@@ -114,7 +114,7 @@ Outcome CarelessOrder(std::uint64_t seed, int ticks) {
   while (lots.Build("小屋")) ++out.placed;
   out.lowestMoney = g_money;
   for (int tick = 1; tick <= ticks; ++tick) {
-    EconomyTick();
+    EconomyTick(g_town);
     out.lowestMoney = std::min(out.lowestMoney, g_money);
   }
   out.finalMoney = g_money;

@@ -33,7 +33,7 @@ TEST_F(OrderTest, InsertSortedGoesBeforeTheFirstBuildingThatComesAfterIt) {
     SCOPED_TRACE(c.what);
     g_buildings.clear();
     for (auto [x, y] : c.list) Place(type, x, y);
-    InsertSorted(std::make_shared<Building>(type, c.added.first, c.added.second, 0,
+    InsertSorted(g_buildings, std::make_shared<Building>(type, c.added.first, c.added.second, 0,
                                             std::vector<int>{}));
     EXPECT_EQ(Anchors(), c.expected);
   }
@@ -89,7 +89,7 @@ TEST_F(OrderTest, RotateMapMovesAnchorsAndDirections) {
     g_buildingTypes.clear();
     g_buildings.clear();
     auto building = Place(AddType(c.typeX, c.typeY), c.x, c.y, c.direction);
-    RotateMap(c.clockwise);
+    RotateMap(g_town, c.clockwise);
     EXPECT_EQ(building->x, c.newX);
     EXPECT_EQ(building->y, c.newY);
     EXPECT_EQ(building->direction, c.newDirection);
@@ -105,7 +105,7 @@ TEST_F(OrderTest, RotateMapTurnsTheFootprintCellByCell) {
       g_buildings.clear();
       auto building = Place(type, 12, 20, direction);
       const Building before = *building;
-      RotateMap(clockwise);
+      RotateMap(g_town, clockwise);
       int covered = 0;
       for (int r = 0; r < 40; ++r) {
         for (int c = 0; c < 40; ++c) {
@@ -150,31 +150,31 @@ TEST_F(OrderTest, TurnsUndoEachOtherAndRestoreTheOrder) {
 
   for (bool clockwise : {true, false}) {
     for (int turn = 0; turn < 4; ++turn) {
-      RotateMap(clockwise);
+      RotateMap(g_town, clockwise);
       expectSorted();
     }
     expectOriginal();
   }
-  RotateMap(true);
-  RotateMap(false);
+  RotateMap(g_town, true);
+  RotateMap(g_town, false);
   expectOriginal();
-  RotateMap(false);
-  RotateMap(true);
+  RotateMap(g_town, false);
+  RotateMap(g_town, true);
   expectOriginal();
 }
 
 TEST_F(OrderTest, RotateMapWithNoBuildingsChangesNothing) {
-  RotateMap(true);
+  RotateMap(g_town, true);
   EXPECT_TRUE(g_buildings.empty());
   EXPECT_EQ(g_terrain.size(), 40u);
 }
 
 TEST_F(OrderTest, ABuildingOfAnUnknownTypeTurnsAsOneCell) {
   auto unknown = Place(57, 0, 0, 0);
-  RotateMap(true);
+  RotateMap(g_town, true);
   EXPECT_EQ(unknown->x, 0);
   EXPECT_EQ(unknown->y, 39);
-  RotateMap(false);
+  RotateMap(g_town, false);
   EXPECT_EQ(unknown->x, 0);
   EXPECT_EQ(unknown->y, 0);
   EXPECT_EQ(unknown->direction, 0);

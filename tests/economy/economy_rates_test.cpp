@@ -14,7 +14,7 @@ TEST_F(RatesTest, DecayHitsFiveTimesInAHundredAndOne) {
   const int hut = AddType(1, 1, 0, 0, 0, {}, {}, {kFood});
   SetStocks(g_town, {0.0, 0.0, -1.0});
   for (int i = 0; i < kTrials; ++i) Place(hut, i, 0);
-  EconomyTick();
+  EconomyTick(g_town);
   const double rate = static_cast<double>(kTrials - g_buildings.size()) / kTrials;
   EXPECT_NEAR(rate, 5.0 / 101.0, kTolerance);
 }
@@ -24,7 +24,7 @@ TEST_F(RatesTest, EvolutionHitsTenTimesInAHundredAndOne) {
   const int house = AddType(1, 1);
   const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
   for (int i = 0; i < kTrials; ++i) Place(tent, i, 0);
-  EconomyTick();
+  EconomyTick(g_town);
   int evolved = 0;
   for (const auto& building : g_buildings) evolved += building->type == house ? 1 : 0;
   EXPECT_EQ(g_buildings.size(), static_cast<size_t>(kTrials));

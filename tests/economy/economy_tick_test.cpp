@@ -27,7 +27,7 @@ TEST_F(TickTest, IncomeEntriesAreAppliedInListOrderUntilAStockGoesNegative) {
     SetStocks(g_town, {0.5, 0.0, 0.0});
     Place(AddType(1, 1, 0, 0, 0, {}, c.incomes), 3, 3);
     ScriptDraws({});
-    EconomyTick();
+    EconomyTick(g_town);
     EXPECT_DOUBLE_EQ(g_goods[kFood].stock, c.food);
     EXPECT_DOUBLE_EQ(g_goods[kTools].stock, 0.0);  // -0.5 cleared at the end
     EXPECT_ALL_DRAWS_USED(0);
@@ -43,7 +43,7 @@ TEST_F(TickTest, EarlierBuildingsAreServedFirstAndLaterOnesSkipWhileTheStockIsNe
   Place(farm, 2, 0);  // touches no tools: food 1.25
   Place(mill, 3, 3);  // tools -1.5: skipped again
   ScriptDraws({});
-  EconomyTick();
+  EconomyTick(g_town);
   EXPECT_DOUBLE_EQ(g_goods[kFood].stock, 1.25);
   EXPECT_DOUBLE_EQ(g_goods[kTools].stock, 0.0);
   EXPECT_ALL_DRAWS_USED(0);
@@ -62,7 +62,7 @@ TEST_F(TickTest, DecayDrawsOnlyForStocksBelowZero) {
     SetStocks(g_town, {c.tools, 0.0, 0.0});
     Place(AddType(1, 1, 0, 0, 0, {}, {{kTools, -1.0}}, {kTools}), 4, 4);
     ScriptDraws(std::vector<int>(c.draws, 50));
-    EconomyTick();
+    EconomyTick(g_town);
     EXPECT_EQ(g_buildings.size(), 1u);
     EXPECT_ALL_DRAWS_USED(c.draws);
   }
@@ -87,7 +87,7 @@ TEST_F(TickTest, DecayDrawsOncePerDeficientRequirementAndStopsWhenTheBuildingGoe
     // Wood is required but not short, so it draws nothing.
     Place(AddType(1, 1, 0, 0, 0, {}, {}, {kTools, kWood, kFood}), 2, 2);
     ScriptDraws(c.script);
-    EconomyTick();
+    EconomyTick(g_town);
     EXPECT_EQ(g_buildings.size(), c.survives ? 1u : 0u);
     EXPECT_ALL_DRAWS_USED(static_cast<int>(c.script.size()));
   }
@@ -100,7 +100,7 @@ TEST_F(TickTest, DecayLooksAtTheSameIndexAgainAfterARemoval) {
   auto second = Place(hut, 1, 2);
   auto third = Place(hut, 2, 0);
   ScriptDraws({4, 5, 100});
-  EconomyTick();
+  EconomyTick(g_town);
   ASSERT_EQ(g_buildings.size(), 2u);
   EXPECT_EQ(g_buildings[0], second);
   EXPECT_EQ(g_buildings[1], third);
@@ -130,7 +130,7 @@ TEST_F(TickTest, DecayedBuildingsLeaveTheOthersInTheirOrder) {
     std::vector<std::shared_ptr<Building>> huts;
     for (int i = 0; i < 5; ++i) huts.push_back(Place(hut, i, 0));
     ScriptDraws(c.script);
-    const TickReport report = EconomyTick();
+    const TickReport report = EconomyTick(g_town);
     std::vector<std::shared_ptr<Building>> expected;
     for (int i : c.kept) expected.push_back(huts[i]);
     EXPECT_EQ(g_buildings, expected);
@@ -146,7 +146,7 @@ TEST_F(TickTest, EvolutionTakesTheSuccessorsResourcesButNotItsBuildMoney) {
   g_money = 1000;
   Place(tent, 6, 8, 3);
   ScriptDraws({9});
-  EconomyTick();
+  EconomyTick(g_town);
   EXPECT_EQ(g_money, 1000);
   EXPECT_DOUBLE_EQ(g_goods[kWood].stock, 2.0);
   EXPECT_DOUBLE_EQ(g_goods[kTools].stock, 0.0);
@@ -184,7 +184,7 @@ TEST_F(TickTest, EvolutionChecksComeBeforeTheDraw) {
     const int tent = AddType(1, 1, 0, 0, 0, {}, c.incomes, {}, house);
     Place(tent, 0, 0);
     ScriptDraws(std::vector<int>(c.draws, 10));
-    EconomyTick();
+    EconomyTick(g_town);
     EXPECT_EQ(g_buildings[0]->type, tent);
     EXPECT_ALL_DRAWS_USED(c.draws);
   }
@@ -201,7 +201,7 @@ TEST_F(TickTest, AnEvolvedBuildingIsExaminedNextAndCanEvolveAgain) {
   auto after = Place(tent, 3, 4);
   // tent -> house -> castle, then the second tent draws and stays.
   ScriptDraws({0, 9, 10});
-  EconomyTick();
+  EconomyTick(g_town);
   ASSERT_EQ(g_buildings.size(), 3u);
   EXPECT_EQ(g_buildings[0], before);
   EXPECT_EQ(g_buildings[1]->type, castle);
@@ -222,7 +222,7 @@ TEST_F(TickTest, AnEvolvedBuildingIsANewRecordAndTheOldOneIsLeftAsItWas) {
   const std::shared_ptr<Building> held = Place(tent, 2, 5, 1);
   Place(tent, 3, 0);
   ScriptDraws({50, 0, 50});
-  EconomyTick();
+  EconomyTick(g_town);
   ASSERT_EQ(g_buildings.size(), 3u);
   EXPECT_NE(g_buildings[1], held);
   EXPECT_EQ(g_buildings[1]->type, house);
@@ -243,7 +243,7 @@ TEST_F(TickTest, AnEvolvedBuildingStaysInFrontOfAnotherOnTheSameAnchor) {
   Place(tent, 2, 2);
   const std::shared_ptr<Building> other = Place(tent, 2, 2);
   ScriptDraws({0, 50});  // the first evolves, the second stays
-  EconomyTick();
+  EconomyTick(g_town);
   ASSERT_EQ(g_buildings.size(), 2u);
   EXPECT_EQ(g_buildings[0]->type, house);
   EXPECT_EQ(g_buildings[1], other);
@@ -262,7 +262,7 @@ TEST_F(TickTest, TheStageNeverFalls) {
     const int next = AddType(1, 1, c.successorStage);
     Place(AddType(1, 1, c.stageBefore, 0, 0, {}, {}, {}, next), 1, 1);
     ScriptDraws({0});
-    EconomyTick();
+    EconomyTick(g_town);
     EXPECT_EQ(g_stage, c.stageAfter);
     EXPECT_ALL_DRAWS_USED(1);
   }
@@ -276,7 +276,7 @@ TEST_F(TickTest, EvolutionSwitchedOffMakesNoEvolutionDrawsButDecayAndClearingGoO
   Place(tent, 1, 1);
   Place(tent, 2, 2);
   ScriptDraws({0, 50});  // one decay draw each: the first goes
-  EconomyTick();
+  EconomyTick(g_town);
   ASSERT_EQ(g_buildings.size(), 1u);
   EXPECT_EQ(g_buildings[0]->type, tent);
   EXPECT_DOUBLE_EQ(g_goods[kTools].stock, 0.0);
@@ -288,7 +288,7 @@ TEST_F(TickTest, MoneyIncomeIsSummedAndMayTakeMoneyBelowZero) {
   Place(AddType(1, 1, 0, 0, 120), 2, 1);
   g_money = 100;
   ScriptDraws({});
-  EconomyTick();
+  EconomyTick(g_town);
   EXPECT_EQ(g_lastIncome, -180);
   EXPECT_EQ(g_money, -80);
   EXPECT_ALL_DRAWS_USED(0);
@@ -299,7 +299,7 @@ TEST_F(TickTest, AnEmptyTownOnlyResetsTheIncomeAndClearsNegativeStocks) {
   g_money = 500;
   SetStocks(g_town, {-2.0, 3.5, -0.25});
   ScriptDraws({});
-  EconomyTick();
+  EconomyTick(g_town);
   EXPECT_EQ(g_lastIncome, 0);
   EXPECT_EQ(g_money, 500);
   EXPECT_EQ(Stocks(g_town), (std::vector<double>{0.0, 3.5, 0.0}));
@@ -329,7 +329,7 @@ TEST_F(TickTest, MoneySaturatesInsteadOfOverflowing) {
     for (int i = 0; i < static_cast<int>(c.incomes.size()); ++i) {
       Place(AddType(1, 1, 0, 0, c.incomes[i]), i, 0);
     }
-    EconomyTick();
+    EconomyTick(g_town);
     EXPECT_EQ(g_lastIncome, c.lastIncome);
     EXPECT_EQ(g_money, c.moneyAfter);
   }
@@ -347,7 +347,7 @@ TEST_F(TickTest, IndicesThatNameNothingAreSkipped) {
   Place(reaches, 3, 3);
   // One decay draw (tools) for the odd building, then the evolution draw of the other one.
   ScriptDraws({50, 0});
-  EconomyTick();
+  EconomyTick(g_town);
   ASSERT_EQ(g_buildings.size(), 4u);
   EXPECT_EQ(g_buildings[0], unknownLow);
   EXPECT_EQ(g_buildings[2], unknownHigh);
@@ -360,7 +360,7 @@ TEST_F(TickTest, IndicesThatNameNothingAreSkipped) {
 
 TEST_F(TickTest, AStockThatIsNotANumberIsCleared) {
   SetStocks(g_town, {std::numeric_limits<double>::quiet_NaN(), 1.0, 0.0});
-  EconomyTick();
+  EconomyTick(g_town);
   EXPECT_EQ(g_goods[kTools].stock, 0.0);
 }
 
@@ -373,7 +373,7 @@ TEST_F(TickTest, AnUnsortedListStillReplacesTheRightRecord) {
   auto far = Place(well, 9, 9);
   auto tentRecord = Place(tent, 1, 1);
   ScriptDraws({0});
-  EconomyTick();
+  EconomyTick(g_town);
   ASSERT_EQ(g_buildings.size(), 2u);
   EXPECT_EQ(g_buildings[0]->type, house);
   EXPECT_EQ(g_buildings[1], far);
@@ -406,7 +406,7 @@ TEST_F(TickTest, StocksStayFiniteWhateverTheIncome) {
     SetStocks(g_town, {0.0, c.start, 0.0});
     Place(AddType(1, 1, 0, 0, 0, {}, {{kWood, c.income}}), 0, 0);
     for (int tick = 0; tick < 10; ++tick) {
-      EconomyTick();
+      EconomyTick(g_town);
       ASSERT_TRUE(std::isfinite(g_goods[kWood].stock)) << "tick " << tick;
     }
     EXPECT_EQ(g_goods[kWood].stock, c.after);

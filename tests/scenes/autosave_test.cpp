@@ -138,7 +138,7 @@ TEST_F(Autosave, AFailedAutosaveLeavesThePreviousOneWholeAndTellsInTheNotes) {
   WriteFile(AutosavePath(), "the previous autosave");
   // A name a Shift-JIS save cannot hold: the write fails before anything is replaced.
   g_buildingTypes[0]->name = "\U0001F3E0";
-  InsertSorted(std::make_shared<Building>(0, 5, 5, 0, g_buildingTypes[0]->images));
+  InsertSorted(g_buildings, std::make_shared<Building>(0, 5, 5, 0, g_buildingTypes[0]->images));
   RunAutosaveTick();
   EXPECT_EQ(ReadFile(AutosavePath()), "the previous autosave");
   const std::vector<std::string> notes = ShownNotes();

@@ -28,7 +28,7 @@ class CachedDrawing : public SceneRun {
     for (int x = 0; x < 40; x += step)
       for (int y = 0; y < 40; y += step) {
         const int t = type++ % static_cast<int>(g_buildingTypes.size());
-        InsertSorted(std::make_shared<Building>(t, x, y, (x + y) % 4, g_buildingTypes[t]->images));
+        InsertSorted(g_buildings, std::make_shared<Building>(t, x, y, (x + y) % 4, g_buildingTypes[t]->images));
       }
   }
 
@@ -85,7 +85,7 @@ TEST_F(CachedDrawing, EveryTownSizeAndViewMatchesTheLiteralDrawing) {
         {"back at the start", [] { g_scrollX = g_scrollY = 0; }},
         // Both in the middle of the screen at that view.
         {"a building placed",
-         [] { InsertSorted(std::make_shared<Building>(0, 6, 12, 1, g_buildingTypes[0]->images)); }},
+         [] { InsertSorted(g_buildings, std::make_shared<Building>(0, 6, 12, 1, g_buildingTypes[0]->images)); }},
         {"a building removed", [] {
            for (auto it = g_buildings.begin(); it != g_buildings.end(); ++it)
              if ((*it)->x >= 5 && (*it)->x <= 8 && (*it)->y >= 10 && (*it)->y <= 13) {
@@ -95,9 +95,9 @@ TEST_F(CachedDrawing, EveryTownSizeAndViewMatchesTheLiteralDrawing) {
          }},
         // Too far for a picture of the whole town: the view's own picture takes over.
         {"a building far off the map",
-         [] { InsertSorted(std::make_shared<Building>(0, 3000, -2000, 0, g_buildingTypes[0]->images)); }},
+         [] { InsertSorted(g_buildings, std::make_shared<Building>(0, 3000, -2000, 0, g_buildingTypes[0]->images)); }},
         {"a building placed beside it",
-         [] { InsertSorted(std::make_shared<Building>(0, 7, 12, 0, g_buildingTypes[0]->images)); }},
+         [] { InsertSorted(g_buildings, std::make_shared<Building>(0, 7, 12, 0, g_buildingTypes[0]->images)); }},
         {"the far building gone", [] {
            std::erase_if(g_buildings, [](const auto& b) { return b->x == 3000; });
          }},
@@ -124,7 +124,7 @@ TEST_F(CachedDrawing, ATickThatChangesTheTownMatchesTheLiteralDrawing) {
   ExpectSameAsLiteral(home, "before");
   const std::size_t before = g_buildings.size();
   std::vector<std::shared_ptr<Building>> kept = g_buildings;
-  const TickReport report = EconomyTick();
+  const TickReport report = EconomyTick(g_town);
   ASSERT_FALSE(report.evolutions.empty()) << "the tick should change the town";
   EXPECT_EQ(g_buildings.size(), before);
   ExpectSameAsLiteral(home, "after an evolving tick");
@@ -158,7 +158,7 @@ TEST_F(CachedDrawing, AnUnchangedFrameIsNotDrawnAgain) {
   EXPECT_EQ(DrawnFrameCount(), drawn + 1);
   EXPECT_EQ(MapLayerRedraws().tileRedraws, layers.tileRedraws);
   // A new building draws only the tiles it covers again.
-  InsertSorted(std::make_shared<Building>(0, 6, 12, 1, g_buildingTypes[0]->images));
+  InsertSorted(g_buildings, std::make_shared<Building>(0, 6, 12, 1, g_buildingTypes[0]->images));
   home.Draw();
   EXPECT_EQ(MapLayerRedraws().townRedraws, layers.townRedraws);
   EXPECT_GE(MapLayerRedraws().tileRedraws, layers.tileRedraws + 1);

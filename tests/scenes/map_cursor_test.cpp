@@ -51,7 +51,7 @@ int TypeNamed(const std::string& name) {
 }
 
 void Put(int type, int x, int y, int direction) {
-  InsertSorted(std::make_shared<Building>(type, x, y, direction, g_buildingTypes[type]->images));
+  InsertSorted(g_buildings, std::make_shared<Building>(type, x, y, direction, g_buildingTypes[type]->images));
 }
 
 struct Spot {

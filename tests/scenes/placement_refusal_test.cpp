@@ -40,17 +40,17 @@ TEST_F(PlacementRefusals, TheQueryAnswersAsThePressWouldAndChangesNothing) {
     Put(wide, 10, 10, 0);
     g_money = c.money;
     g_goods[kWood].stock = c.wood;
-    EXPECT_EQ(PlacementRefusal(wide, c.x, c.y, c.direction), c.outcome) << c.what;
+    EXPECT_EQ(PlacementRefusal(g_town, wide, c.x, c.y, c.direction), c.outcome) << c.what;
     EXPECT_EQ(g_money, c.money) << c.what;
     EXPECT_DOUBLE_EQ(g_goods[kWood].stock, c.wood) << c.what;
     EXPECT_EQ(g_buildings.size(), 1u) << c.what;
     // The press itself ends the same way.
-    EXPECT_EQ(PlaceOnMap(wide, c.x, c.y, c.direction), c.outcome) << c.what;
+    EXPECT_EQ(PlaceOnMap(g_town, wide, c.x, c.y, c.direction), c.outcome) << c.what;
     const bool placed = c.outcome == PlaceOutcome::kPlaced;
     EXPECT_EQ(g_buildings.size(), placed ? 2u : 1u) << c.what;
     EXPECT_EQ(g_money, placed ? c.money - 100 : c.money) << c.what;
   }
-  EXPECT_EQ(PlacementRefusal(99, 5, 5, 0), PlaceOutcome::kUnknownType);
+  EXPECT_EQ(PlacementRefusal(g_town, 99, 5, 5, 0), PlaceOutcome::kUnknownType);
 }
 
 TEST_F(PlacementRefusals, ATypeWithUnsoundCatalogueNumbersIsNeverPlaced) {
@@ -74,14 +74,14 @@ TEST_F(PlacementRefusals, ATypeWithUnsoundCatalogueNumbersIsNeverPlaced) {
     g_money = 100;
     g_goods[kWood].stock = 10;
     const int broken = AddType(c.x, c.y, c.buildMoney, {{kWood, c.cost}}, {{kWood, c.income}});
-    EXPECT_EQ(PlacementRefusal(broken, 20, 20, 0), PlaceOutcome::kUnsoundType);
-    EXPECT_EQ(PlaceOnMap(broken, 20, 20, 0), PlaceOutcome::kUnsoundType);
+    EXPECT_EQ(PlacementRefusal(g_town, broken, 20, 20, 0), PlaceOutcome::kUnsoundType);
+    EXPECT_EQ(PlaceOnMap(g_town, broken, 20, 20, 0), PlaceOutcome::kUnsoundType);
     EXPECT_TRUE(g_buildings.empty());
     EXPECT_EQ(g_money, 100);
     EXPECT_EQ(g_goods[kWood].stock, 10);
   }
   // The largest sound type still goes where it fits.
-  EXPECT_EQ(PlaceOnMap(AddType(40, 40, 0), 39, 39, 0), PlaceOutcome::kPlaced);
+  EXPECT_EQ(PlaceOnMap(g_town, AddType(40, 40, 0), 39, 39, 0), PlaceOutcome::kPlaced);
 }
 
 TEST_F(PlacementRefusals, OneBuildingIsRemovedByItsIndex) {
@@ -90,13 +90,13 @@ TEST_F(PlacementRefusals, OneBuildingIsRemovedByItsIndex) {
   Put(small, 3, 3, 0);
   Put(small, 3, 3, 0);  // shares a cell: only a doctored save does this
   Put(small, 9, 9, 0);
-  EXPECT_TRUE(EraseBuilding(1));
+  EXPECT_TRUE(EraseBuilding(g_town, 1));
   ASSERT_EQ(g_buildings.size(), 3u);
   EXPECT_EQ(g_buildings[0]->x, 1);
   EXPECT_EQ(g_buildings[1]->x, 3) << "the other one on the shared cell stays";
   EXPECT_EQ(g_buildings[2]->x, 9);
-  EXPECT_FALSE(EraseBuilding(3));
-  EXPECT_FALSE(EraseBuilding(-1));
+  EXPECT_FALSE(EraseBuilding(g_town, 3));
+  EXPECT_FALSE(EraseBuilding(g_town, -1));
   EXPECT_EQ(g_buildings.size(), 3u);
 }
 

@@ -41,7 +41,7 @@ TEST_F(Placement, PaysAndRefusesAsTheTownAllows) {
     const int type = AddType(1, 1, c.buildMoney, c.resources);
     g_money = c.money;
     g_goods[kWood].stock = c.wood;
-    EXPECT_EQ(PlaceOnMap(type, 3, 4, 0), c.outcome) << c.what;
+    EXPECT_EQ(PlaceOnMap(g_town, type, 3, 4, 0), c.outcome) << c.what;
     EXPECT_EQ(g_money, c.moneyAfter) << c.what;
     EXPECT_DOUBLE_EQ(g_goods[kWood].stock, c.woodAfter) << c.what;
     EXPECT_EQ(g_buildings.size(), c.outcome == PlaceOutcome::kPlaced ? 1u : 0u) << c.what;
@@ -53,7 +53,7 @@ TEST_F(Placement, APlacedBuildingIsARecordInBuildingOrder) {
   g_buildingTypes[type]->images = {11, 12, 13, 14, 15};
   Put(type, 5, 5, 0);
   Put(type, 7, 1, 0);
-  ASSERT_EQ(PlaceOnMap(type, 5, 9, 3), PlaceOutcome::kPlaced);
+  ASSERT_EQ(PlaceOnMap(g_town, type, 5, 9, 3), PlaceOutcome::kPlaced);
   ASSERT_EQ(g_buildings.size(), 3u);
   const Building& placed = *g_buildings[1];
   EXPECT_EQ(placed.x, 5);
@@ -80,11 +80,11 @@ TEST_F(Placement, BuildingsMayTouchButNotShareACell) {
   };
   for (const OverlapCase& c : cases) {
     const size_t before = g_buildings.size();
-    EXPECT_EQ(PlaceOnMap(wide, c.x, c.y, c.direction), c.outcome) << c.x << "," << c.y;
+    EXPECT_EQ(PlaceOnMap(g_town, wide, c.x, c.y, c.direction), c.outcome) << c.x << "," << c.y;
     if (c.outcome == PlaceOutcome::kPlaced) {
       // Take it away again so that every case meets only the first building.
       ASSERT_EQ(g_buildings.size(), before + 1);
-      EXPECT_EQ(EraseBuildingsAt(c.x, c.y), 1);
+      EXPECT_EQ(EraseBuildingsAt(g_town, c.x, c.y), 1);
     }
   }
 }
@@ -107,21 +107,21 @@ TEST_F(Placement, FootprintFitsOnlyInsideTheTerrain) {
       {5, -1, 0, false},
   };
   for (const FitCase& c : cases)
-    EXPECT_EQ(FootprintFits(*g_buildingTypes[wide], c.x, c.y, c.direction), c.fits)
+    EXPECT_EQ(FootprintFits(g_town, *g_buildingTypes[wide], c.x, c.y, c.direction), c.fits)
         << c.x << "," << c.y << " facing " << c.direction;
 }
 
 TEST_F(Placement, PickAndDemolitionFindEveryCellOfAFootprint) {
   const int long3 = AddType(3, 1, 0);
   Put(long3, 10, 10, 1);  // turned: column 10, rows 8 .. 10
-  EXPECT_EQ(BuildingIndexAt(10, 8), 0);
-  EXPECT_EQ(BuildingIndexAt(10, 10), 0);
-  EXPECT_EQ(BuildingIndexAt(8, 10), -1);
-  EXPECT_EQ(BuildingIndexAt(10, 7), -1);
-  EXPECT_EQ(EraseBuildingsAt(8, 10), 0);
-  EXPECT_EQ(EraseBuildingsAt(10, 8), 1);
+  EXPECT_EQ(BuildingIndexAt(g_town, 10, 8), 0);
+  EXPECT_EQ(BuildingIndexAt(g_town, 10, 10), 0);
+  EXPECT_EQ(BuildingIndexAt(g_town, 8, 10), -1);
+  EXPECT_EQ(BuildingIndexAt(g_town, 10, 7), -1);
+  EXPECT_EQ(EraseBuildingsAt(g_town, 8, 10), 0);
+  EXPECT_EQ(EraseBuildingsAt(g_town, 10, 8), 1);
   EXPECT_TRUE(g_buildings.empty());
-  EXPECT_EQ(EraseBuildingsAt(10, 8), 0) << "a second press finds nothing";
+  EXPECT_EQ(EraseBuildingsAt(g_town, 10, 8), 0) << "a second press finds nothing";
 }
 
 TEST_F(Placement, DemolitionRemovesEveryBuildingOnTheCellAndKeepsTheOrder) {
@@ -132,8 +132,8 @@ TEST_F(Placement, DemolitionRemovesEveryBuildingOnTheCellAndKeepsTheOrder) {
   Put(small, 3, 3, 0);  // shares a cell: only a doctored save does this
   Put(small, 9, 9, 0);
   g_money = 5;
-  EXPECT_EQ(BuildingIndexAt(3, 3), 1) << "the earlier one wins the pick";
-  EXPECT_EQ(EraseBuildingsAt(3, 3), 2);
+  EXPECT_EQ(BuildingIndexAt(g_town, 3, 3), 1) << "the earlier one wins the pick";
+  EXPECT_EQ(EraseBuildingsAt(g_town, 3, 3), 2);
   ASSERT_EQ(g_buildings.size(), 2u);
   EXPECT_EQ(g_buildings[0]->x, 1);
   EXPECT_EQ(g_buildings[1]->x, 9);
@@ -143,9 +143,9 @@ TEST_F(Placement, DemolitionRemovesEveryBuildingOnTheCellAndKeepsTheOrder) {
 TEST_F(Placement, ABuildingOfAnUnknownTypeStandsOnItsAnchor) {
   const int small = AddType(1, 1, 0);
   g_buildings.push_back(std::make_shared<Building>(99, 4, 4, 0, std::vector<int>{}));
-  EXPECT_EQ(BuildingIndexAt(4, 4), 0);
-  EXPECT_EQ(PlaceOnMap(small, 4, 4, 0), PlaceOutcome::kOverlap);
-  EXPECT_EQ(PlaceOnMap(99, 6, 6, 0), PlaceOutcome::kUnknownType);
+  EXPECT_EQ(BuildingIndexAt(g_town, 4, 4), 0);
+  EXPECT_EQ(PlaceOnMap(g_town, small, 4, 4, 0), PlaceOutcome::kOverlap);
+  EXPECT_EQ(PlaceOnMap(g_town, 99, 6, 6, 0), PlaceOutcome::kUnknownType);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(PlacingCursor, TheGhostAndItsFootprintTurnRedWhereAPressWouldBeRefused) {
       {"a free place", [] { return Hut(); }, 192, 256, cell5x10, {192, 250}, nullptr},
       {"a building there",
        [] {
-         InsertSorted(std::make_shared<Building>(Hut(), 5, 10, 0, g_buildingTypes[Hut()]->images));
+         InsertSorted(g_buildings, std::make_shared<Building>(Hut(), 5, 10, 0, g_buildingTypes[Hut()]->images));
          return Hut();
        },
        192, 256, cell5x10, {192, 250}, "他の建物と重なります"},

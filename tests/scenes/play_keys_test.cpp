@@ -41,7 +41,7 @@ class PlayKeys : public SceneRun {
 void PlaceAField() {
   const int field = CatalogueTypeAt(506, 100);
   ASSERT_GE(field, 0);
-  InsertSorted(std::make_shared<Building>(field, 20, 20, 0, g_buildingTypes[field]->images));
+  InsertSorted(g_buildings, std::make_shared<Building>(field, 20, 20, 0, g_buildingTypes[field]->images));
 }
 
 TEST_F(PlayKeys, PauseHoldsTheEconomyAndSpeedFourTicksEveryHundredAndFiftyFrames) {
@@ -71,7 +71,7 @@ TEST_F(PlayKeys, ArrowsScrollLikeTheEdgesAndHomeCentresTheTown) {
   Start({KeyAt(1, "Left"), KeyAt(2, "Up"), KeyAt(3, "Home")});
   ASSERT_FALSE(HasFatalFailure());
   g_scrollX = g_scrollY = 0;
-  for (int x : {30, 34}) InsertSorted(std::make_shared<Building>(0, x, 10, 0, g_buildingTypes[0]->images));
+  for (int x : {30, 34}) InsertSorted(g_buildings, std::make_shared<Building>(0, x, 10, 0, g_buildingTypes[0]->images));
   Scene_SelectBuilding home;
   Frame(&home);
   EXPECT_EQ(g_scrollX, 4 * kKeyScrollSteps) << "like the left edge";
@@ -96,7 +96,7 @@ TEST_F(PlayKeys, TurningKeepsTheCentreCellInTheMiddle) {
   Start({MouseAt(1, x, y, 0), MouseAt(2, x, y, 1), MouseAt(3, x, y, 0), MouseAt(4, x, y, 1)});
   ASSERT_FALSE(HasFatalFailure());
   CentreViewOn({12.5, 25.5});
-  InsertSorted(std::make_shared<Building>(0, 12, 25, 0, g_buildingTypes[0]->images));
+  InsertSorted(g_buildings, std::make_shared<Building>(0, 12, 25, 0, g_buildingTypes[0]->images));
   Scene_SelectBuilding home;
   Frame(&home);
   for (int turn = 1; turn <= 2; ++turn) {
@@ -127,9 +127,9 @@ TEST_F(PlayKeys, ATickThatEvolvesAndDecaysSaysSo) {
   // Three hundred huts eating more food than twenty fields grow (some huts go), and the fields
   // with all they need to become orchards.
   for (int i = 0; i < 300; ++i)
-    InsertSorted(std::make_shared<Building>(hut, i % 40, i / 40, 0, g_buildingTypes[hut]->images));
+    InsertSorted(g_buildings, std::make_shared<Building>(hut, i % 40, i / 40, 0, g_buildingTypes[hut]->images));
   for (int i = 0; i < 20; ++i)
-    InsertSorted(std::make_shared<Building>(field, 2 * (i % 20) + 1, 2 * (i / 20) + 20, 0,
+    InsertSorted(g_buildings, std::make_shared<Building>(field, 2 * (i % 20) + 1, 2 * (i / 20) + 20, 0,
                                             g_buildingTypes[field]->images));
   for (std::size_t r = 0; r < g_goods.size(); ++r)
     g_goods[r].stock = g_goods[r].type->name == "食糧" ? 0.0 : 100000.0;

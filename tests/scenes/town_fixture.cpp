@@ -26,5 +26,5 @@ int SmallTown::AddType(int x, int y, int buildMoney, std::vector<ResourceRequire
 }
 
 void SmallTown::Put(int type, int x, int y, int direction) {
-  InsertSorted(std::make_shared<Building>(type, x, y, direction, g_buildingTypes[type]->images));
+  InsertSorted(g_buildings, std::make_shared<Building>(type, x, y, direction, g_buildingTypes[type]->images));
 }

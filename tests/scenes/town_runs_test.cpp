@@ -40,8 +40,8 @@ TEST_F(TownRuns, EverySixHundredFramesTheCatalogueMovesMoneyAndStocks) {
   const int field = CatalogueTypeAt(506, 100);
   ASSERT_GE(hut, 0);
   ASSERT_GE(field, 0);
-  InsertSorted(std::make_shared<Building>(hut, 10, 10, 0, g_buildingTypes[hut]->images));
-  InsertSorted(std::make_shared<Building>(field, 13, 10, 0, g_buildingTypes[field]->images));
+  InsertSorted(g_buildings, std::make_shared<Building>(hut, 10, 10, 0, g_buildingTypes[hut]->images));
+  InsertSorted(g_buildings, std::make_shared<Building>(field, 13, 10, 0, g_buildingTypes[field]->images));
   const TickChange change = OneTick();
   ASSERT_NE(change.money, 0);
 

@@ -2,7 +2,7 @@
 // negative money and prices of 0 or less.
 #include <gtest/gtest.h>
 
-#include "scenes/trade_rules.h"
+#include "economy/trade.h"
 #include "town_fixture.h"
 
 namespace {
@@ -47,9 +47,9 @@ TEST_F(Trade, BuysAndSellsByTheRules) {
     g_money = c.money;
     g_goods[kWood].stock = c.stock;
     if (c.buy)
-      BuyResource(kWood, c.quantity);
+      BuyResource(g_town, kWood, c.quantity);
     else
-      SellResource(kWood, c.quantity);
+      SellResource(g_town, kWood, c.quantity);
     EXPECT_EQ(g_money, c.moneyAfter) << c.what;
     EXPECT_NEAR(g_goods[kWood].stock, c.stockAfter, 1e-9) << c.what;
   }
@@ -64,8 +64,8 @@ TEST_F(Trade, SellingPriceIsHalfCutDown) {
 
 TEST_F(Trade, AnUnknownResourceTradesNothing) {
   g_money = 100;
-  BuyResource(5, 1);
-  SellResource(-1, 1);
+  BuyResource(g_town, 5, 1);
+  SellResource(g_town, -1, 1);
   EXPECT_EQ(g_money, 100);
 }
 

@@ -19,7 +19,7 @@ void BuildTown() {
       x += band + 1;
       band = 0;
     }
-    InsertSorted(std::make_shared<Building>(static_cast<int>(type), x + e.ex - 1, y + e.ey - 1,
+    InsertSorted(g_buildings, std::make_shared<Building>(static_cast<int>(type), x + e.ex - 1, y + e.ey - 1,
                                             direction, t.images));
     y += e.ey + 1;
     band = std::max(band, e.ex);
