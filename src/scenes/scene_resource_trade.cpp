@@ -7,6 +7,7 @@
 #include "scenes/scene_resource_view.h"
 #include "scenes/tab_scenes.h"
 #include "economy/trade.h"
+#include "view/side_frame.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/status_line.h"

@@ -3,7 +3,7 @@
 // resource list.
 #pragma once
 #include "scenes/scene_base.h"
-#include "view/side_frame.h"
+#include "view/rect.h"
 
 class Scene_ResourceTrade : public Scene_Base {
  public:

@@ -6,6 +6,7 @@
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_resource_trade.h"
 #include "scenes/tab_scenes.h"
+#include "view/side_frame.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/status_line.h"

@@ -3,7 +3,7 @@
 // clean click on a card opens trading for that resource.
 #pragma once
 #include "scenes/scene_base.h"
-#include "view/side_frame.h"
+#include "view/rect.h"
 
 class Scene_ResourceView : public Scene_Base {
  public:

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "state/game_state.h"
+#include "economy/catalogue_rules.h"
 #include "economy/checked.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
@@ -11,6 +12,7 @@
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_erase_building.h"
 #include "scenes/tab_scenes.h"
+#include "view/side_frame.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/map_view.h"
@@ -108,7 +110,7 @@ Rect CatalogueSlotRect(int slot, int thumbWidth, int thumbHeight) {
   return {left, top, left + thumbWidth, top + thumbHeight};
 }
 
-bool ShownInCatalogue(const BuildingType& type) { return type.buildable && type.stage <= g_stage; }
+bool ShownInCatalogue(const BuildingType& type) { return Offered(g_town, type); }
 
 int CatalogueTypeAt(int x, int y) {
   int cw, ch;

@@ -5,7 +5,7 @@
 #pragma once
 #include "data/building_type.h"
 #include "scenes/scene_base.h"
-#include "view/side_frame.h"
+#include "view/rect.h"
 
 class Scene_SelectBuilding : public Scene_Base {
  public:

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "view/side_frame.h"
+#include "view/rect.h"
 
 struct DialogColors {
   int black, panel, border, titleBar, listBack, selectedRow, button, note, cursor;

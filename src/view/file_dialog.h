@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "view/file_chooser.h"
-#include "view/side_frame.h"
+#include "view/rect.h"
 
 struct FileDialogResult {
   ChooserState state = ChooserState::Cancelled;  // Chosen, Cancelled or Failed

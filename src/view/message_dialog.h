@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "view/side_frame.h"
+#include "view/rect.h"
 
 // Shows the message and returns once the player has closed it (or the program must end).
 // `drawBehind` draws the screen under it without presenting; nullptr leaves it black.

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "economy/catalogue_rules.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
@@ -50,7 +51,7 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
 std::string StageLine(const TickReport& report) {
   std::vector<std::string> opened;
   for (const auto& type : g_buildingTypes)
-    if (type->buildable && type->stage > report.stageBefore && type->stage <= report.stageAfter)
+    if (OfferedAtStage(*type, report.stageAfter) && !OfferedAtStage(*type, report.stageBefore))
       AddOnce(opened, ContentName(type->name));
   if (opened.empty()) return Format(_("町が段階 %d になりました"), report.stageAfter);
   return Format(_("町が段階 %d になりました (新しく %s)"), report.stageAfter, Joined(opened).c_str());

@@ -1,16 +1,12 @@
 // The side panel every play screen shares: background from x = 440, the two view-rotate
 // buttons at the top and the row of tab chips (0 home, 1 resource list, 2 options) below them.
 #pragma once
+#include "view/rect.h"
 
 constexpr int kSidePanelLeft = 440;  // clicks with mouse x <= 440 are clicks in the map
 
 // The tabs that stand for a screen; chips from 3 on are drawn but do nothing.
 enum SideTab { kTabNone = -1, kTabHome = 0, kTabResources = 1, kTabOptions = 2 };
-
-struct Rect {
-  int left = 0, top = 0, right = 0, bottom = 0;  // inclusive bounds
-  bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
-};
 
 void DrawSideFrame();
 
