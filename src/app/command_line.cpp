@@ -8,6 +8,7 @@
 
 #include "i18n/format.h"
 #include "i18n/translate.h"
+#include "i18n/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -193,10 +194,10 @@ std::string UsageText() {
 int TerminalColumns(const std::string& utf8) {
   int width = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char lead = utf8[i];
-    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    // A byte that starts no character takes one column, as a terminal shows its stand-in.
+    const Utf8Char decoded = DecodeUtf8(utf8, i);
+    const char32_t c = decoded.code;
+    const std::size_t length = decoded.length == 0 ? 1 : decoded.length;
     bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
                 (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
                 (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
