@@ -32,7 +32,7 @@ TEST(SoundUpToDate, CommittedSoundsAreWhatTheGeneratorMakes) {
   if (!differing.empty()) {
     // Another libm may round a sine the other way; the generator allows one step per sample.
     EXPECT_EQ(std::system((std::string(MIRUTANA_SOUNDGEN) + " --verify '" + committed + "'").c_str()), 0)
-        << "run: cmake --build <build> --target sounds";
+        << "run: cmake --build <build> --target regenerate-sounds";
   }
 #endif
 }
