@@ -67,7 +67,7 @@ void LoadFiles(const std::string& soundDir) {
                          why.c_str()));
 }
 
-// Passes of the mixer, counted for WaitUntilEffectsEnd while it waits.
+// Passes of the mixer, counted while a test waits for them.
 SDL_mutex* g_passLock = nullptr;
 SDL_cond* g_passDone = nullptr;
 int g_passes = 0;
@@ -80,6 +80,34 @@ void SDLCALL CountPass(void*, Uint8*, int) {
 }
 
 int EffectsPlaying() { return Mix_Playing(-1) - (Mix_Playing(kLoopChannel) ? 1 : 0); }
+
+// Waits one mixing pass at a time until `done` (when given) holds or `maxPasses` have gone by;
+// true when `done` held.
+bool WaitForPasses(int maxPasses, bool (*done)()) {
+  if (!g_sound.open) return false;
+  g_passLock = SDL_CreateMutex();
+  g_passDone = SDL_CreateCond();
+  Mix_SetPostMix(CountPass, nullptr);
+  bool reached = false;
+  for (int pass = 0;; ++pass) {
+    // `done` takes the mixer's lock: never while holding the pass lock (CountPass runs under it).
+    if (done && done()) {
+      reached = true;
+      break;
+    }
+    if (pass == maxPasses) break;
+    SDL_LockMutex(g_passLock);
+    const int seen = g_passes;
+    while (g_passes == seen) SDL_CondWait(g_passDone, g_passLock);
+    SDL_UnlockMutex(g_passLock);
+  }
+  Mix_SetPostMix(nullptr, nullptr);
+  SDL_DestroyCond(g_passDone);
+  SDL_DestroyMutex(g_passLock);
+  g_passLock = nullptr;
+  g_passDone = nullptr;
+  return reached;
+}
 
 }  // namespace
 
@@ -148,26 +176,10 @@ void CloseSound() {
 void OpenSoundDeviceWhenHeadless(bool on) { g_sound.deviceWhenHeadless = on; }
 
 bool WaitUntilEffectsEnd(int maxPasses) {
-  if (!g_sound.open) return false;
-  g_passLock = SDL_CreateMutex();
-  g_passDone = SDL_CreateCond();
-  Mix_SetPostMix(CountPass, nullptr);
-  bool ended = false;
-  for (int pass = 0; pass <= maxPasses; ++pass) {
-    // The mixer's lock is taken here, never while holding the pass lock (CountPass runs under it).
-    if (EffectsPlaying() == 0) {
-      ended = true;
-      break;
-    }
-    SDL_LockMutex(g_passLock);
-    const int seen = g_passes;
-    while (g_passes == seen) SDL_CondWait(g_passDone, g_passLock);
-    SDL_UnlockMutex(g_passLock);
-  }
-  Mix_SetPostMix(nullptr, nullptr);
-  SDL_DestroyCond(g_passDone);
-  SDL_DestroyMutex(g_passLock);
-  g_passLock = nullptr;
-  g_passDone = nullptr;
-  return ended;
+  return WaitForPasses(maxPasses, [] { return EffectsPlaying() == 0; });
+}
+
+bool WaitMixPasses(int passes) {
+  WaitForPasses(passes, nullptr);
+  return g_sound.open;
 }

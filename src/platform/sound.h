@@ -18,7 +18,7 @@ enum class Sound {
   Tick,       // [tick.wav] the economy ran a tick
   Button,     // [button.wav] a button, tab or catalogue picture was pressed
 };
-constexpr int kSoundCount = 9;
+constexpr int kSoundCount = static_cast<int>(Sound::Button) + 1;
 
 // Opens the audio device and loads every effect and the loop ([loop.wav]) from `soundDir`.
 // Call after InitPlatform; calling it again reopens. True when a device is open, even if some

@@ -1,6 +1,7 @@
 // Sound heard through SDL's disk audio driver: the mix goes to a file of 16-bit stereo samples,
-// read once the device is closed. Placing plays, volume scales, mute and volume 0 write silence;
-// a missing folder or device leaves the game running and says so once.
+// read once the device is closed. Placing plays, volume scales, mute and volume 0 write silence,
+// the loop plays only while on; a missing folder or device leaves the game running and says so
+// once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ class SoundTest : public Headless {
     OpenSoundDeviceWhenHeadless(false);
     SetSoundMuted(false);
     SetSoundVolume(100);
+    SetMusicOn(false);
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
     std::filesystem::remove_all(scratch_);
@@ -40,7 +42,7 @@ class SoundTest : public Headless {
   std::vector<std::int16_t> Mixed() const {
     const std::string bytes = ReadFile(mixFile_);
     std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;
   }
   static int Loudest(const std::vector<std::int16_t>& samples) {
@@ -96,6 +98,39 @@ TEST_F(SoundTest, MuteHoldsUntilUnmuted) {
   ASSERT_TRUE(WaitUntilEffectsEnd(kMaxPasses));
   CloseSound();
   EXPECT_GT(Loudest(Mixed()), 10000);
+}
+
+// The loop plays while it is on, from the moment the device opens if it was on before.
+TEST_F(SoundTest, TheLoopPlaysOnlyWhileOn) {
+  struct Case {
+    const char* what;
+    bool onBeforeOpening, onAfter;
+    bool heard;
+  };
+  const Case cases[] = {
+      {"off, as at start", false, false, false},
+      {"turned on before the device opens", true, true, true},
+      {"turned on while open", false, true, true},
+      {"turned on, then off", true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start();
+    SetMusicOn(c.onBeforeOpening);
+    ASSERT_TRUE(OpenSound(SourcePath("content/sound")));
+    SetMusicOn(c.onAfter);
+    ASSERT_TRUE(WaitMixPasses(10));
+    CloseSound();
+    const std::vector<std::int16_t> mixed = Mixed();
+    EXPECT_GE(mixed.size(), 10u * 2 * 1024);
+    if (c.heard) {
+      EXPECT_GT(Loudest(mixed), 2000);
+    } else {
+      EXPECT_EQ(Loudest(mixed), 0);
+    }
+    SetMusicOn(false);
+    Headless::TearDown();
+  }
 }
 
 TEST_F(SoundTest, WithoutFilesOrDeviceTheGameGoesOnSilentlyAndSaysSoOnce) {
