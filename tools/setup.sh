@@ -13,7 +13,7 @@ shift || true
 
 # gettext: the build compiles the translations with msgfmt, and the tests check them.
 packages=(build-essential cmake ninja-build pkg-config gettext
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libxml2-dev libfontconfig-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libxml2-dev libfontconfig-dev
   fonts-ipafont-gothic)
 if [ "$mode" != play ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev xvfb xauth)

@@ -115,6 +115,9 @@ std::vector<std::string> TakeKeyPresses();           // key names as in the scri
 // Ctrl+A comes among the key presses under this name, which a script cannot hold: a recording
 // notes it in a comment and its replay goes without it.
 constexpr char kSelectAllKey[] = "Ctrl+A";
+// M (without Ctrl, Alt or the system key) comes under this name, for muting the sound. A script
+// cannot hold it, and a recording leaves it out: the sound does not change the game's course.
+constexpr char kMuteKey[] = "M";
 // Wheel notches turned since the last call: positive away from the player (up), negative toward.
 // Real input only: a script cannot turn it, and a recording only notes it in a comment.
 int TakeWheelSteps();
