@@ -1,6 +1,6 @@
 #!/bin/sh
 # The manual page tells of every option and every key that mirutana --help lists, and man reads
-# it without a warning.
+# it without a warning, in any locale.
 #   check_manual.sh GAME MANUAL_PAGE
 set -u
 game=$1 page=$2
@@ -36,9 +36,12 @@ grep -x -F -f "$work/ja_keys" "$work/en_keys" | sed 's/, /\n/g' | while read -r 
 done >"$work/missing_keys"
 [ -s "$work/missing_keys" ] && fail "the manual page lacks the keys: $(tr '\n' ' ' <"$work/missing_keys")"
 
+# In a UTF-8 locale as lintian reads it, and in the C locale of a bare console or chroot.
 if command -v man >/dev/null; then
-  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" >/dev/null \
-    2>"$work/man.log"
-  [ -s "$work/man.log" ] && { cat "$work/man.log"; fail "man warns about the page"; }
+  for device in utf8 ascii; do
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -T$device -Z "$page" >/dev/null \
+      2>"$work/man.log"
+    [ -s "$work/man.log" ] && { cat "$work/man.log"; fail "man warns about the page (-T$device)"; }
+  done
 fi
 exit $status
