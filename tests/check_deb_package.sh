@@ -16,6 +16,7 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT TERM  # a stopped run cleans up too
 # Whatever the tools below leave in the temporary folder goes with $work.
 mkdir "$work/tmp"
 export TMPDIR="$work/tmp"

@@ -7,6 +7,7 @@ game=$1 page=$2
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT TERM  # a stopped run cleans up too
 status=0
 fail() {
   echo "FAIL: $*"
