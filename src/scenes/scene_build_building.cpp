@@ -26,12 +26,6 @@ struct CostSlot {
 };
 constexpr CostSlot kCostSlots[] = {{kGoodWood, 150}, {kGoodStone, 250}, {kGoodTools, 350}};
 
-int SidePanelWidth() {
-  int sw = 0, unused = 0;
-  GetImageSize(g_sideImage, &sw, &unused);
-  return sw;
-}
-
 void MeasureTabChip(int* tw, int* th) {
   *tw = 0;
   *th = 0;
@@ -68,11 +62,6 @@ const char* RefusalText(PlaceOutcome outcome) {
     default:
       return nullptr;
   }
-}
-
-// A press places only left of the side panel; x 440 is the panel's.
-bool PointerWherePressPlaces() {
-  return g_mouseKnown && g_mouseX >= 0 && g_mouseX < kScreenWidth - SidePanelWidth();
 }
 
 // "stock(cost)" at (x, 0). A cost the player cannot pay is red, drawn where it stands in the
@@ -115,7 +104,7 @@ void DrawCostStatusLine(int typeIndex) {
 
 void Scene_BuildBuilding::DrawGhost() const {
   const BuildingType* type = FindBuildingType(typeIndex);
-  if (type == nullptr || !PointerWherePressPlaces() || !CellOnMap({cellX, cellY})) return;
+  if (type == nullptr || !PointerOverMap() || !CellOnMap({cellX, cellY})) return;
   const bool refused = PlacementRefusal(g_town, typeIndex, cellX, cellY, direction) != PlaceOutcome::kPlaced;
   // Placed like a building anchored here, measured by the direction-0 picture.
   int w0 = 0, h0 = 0;
@@ -156,7 +145,7 @@ void Scene_BuildBuilding::Draw() {
 }
 
 void Scene_BuildBuilding::PlaceBuilding() {
-  if (g_mouseX >= kScreenWidth - SidePanelWidth()) return;
+  if (!PointerOverMap()) return;
   const char* reason = RefusalText(PlaceOnMap(g_town, typeIndex, cellX, cellY, direction));
   refusal = reason;
   refusalFrames = reason != nullptr ? kRefusalFrames : 0;

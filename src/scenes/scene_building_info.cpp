@@ -22,7 +22,7 @@ int TabChipHeight() {
 }  // namespace
 
 Scene_Base* PickBuilding(Cell cell) {
-  if (!LeftPress() || g_mouseX > kSidePanelLeft) return nullptr;
+  if (!LeftPress() || !PointerOverMap()) return nullptr;
   const int index = BuildingUnderPointer(cell, g_mouseX, g_mouseY);
   if (index < 0) return nullptr;
   const Building& building = *g_buildings[index];

@@ -30,7 +30,7 @@ Scene_Base* Scene_EraseBuilding::Update() {
   if (RightPress()) return SwitchScene(new Scene_SelectBuilding);
   if (Scene_Base* next = SideFrameSwitch(kTabNone)) return next;
   // A building on the cell goes first; over a free cell, the picture in front there.
-  if (LeftPress() && g_mouseX <= kSidePanelLeft && EraseBuildingsAt(g_town, cell.x, cell.y) == 0)
+  if (LeftPress() && PointerOverMap() && EraseBuildingsAt(g_town, cell.x, cell.y) == 0)
     EraseBuilding(g_town, BuildingPictureAt(g_mouseX, g_mouseY));
   FinishFrame();
   return this;

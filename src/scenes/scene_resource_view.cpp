@@ -67,7 +67,7 @@ void Scene_ResourceView::Draw() {
     const int top = GaugeTop(StockOf(i), card.top, sizes.height);
     if (top < card.bottom) DrawBox(card.right - 2, top, card.right - 1, card.bottom - 1, g_red, true);
   }
-  if (g_mouseX >= kSidePanelLeft) {
+  if (PointerOverPanel()) {
     const int hovered = ResourceCardAt(g_mouseX, g_mouseY);
     if (hovered >= 0)
       DrawFormattedText(450, 454, g_white, "%s:%d", ContentName(g_goods[hovered].type->name),
@@ -83,7 +83,7 @@ Scene_Base* Scene_ResourceView::Update() {
   Draw();
   if (Scene_Base* next = TabChipSwitch(kTabResources)) return next;
   if (Scene_Base* next = PickBuilding(cell)) return next;
-  if (CleanLeftClick() && g_mouseX >= kSidePanelLeft) {
+  if (CleanLeftClick() && PointerOverPanel()) {
     const int card = ResourceCardAt(g_mouseX, g_mouseY);
     if (card >= 0) return SwitchScene(new Scene_ResourceTrade(card));
   }

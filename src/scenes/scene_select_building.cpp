@@ -150,7 +150,7 @@ void Scene_SelectBuilding::Draw() {
     Rect at = CatalogueSlotRect(slot++, cw, ch);
     DrawImage(at.left, at.top, type->GetImage(kThumbnail), true);
   }
-  if (g_mouseX >= kSidePanelLeft) {
+  if (PointerOverPanel()) {
     const int hovered = CatalogueTypeAt(g_mouseX, g_mouseY);
     if (hovered >= 0) {
       DrawText(450, kBottomLine, ContentName(g_buildingTypes[hovered]->name), g_white, 0);
@@ -172,7 +172,7 @@ Scene_Base* Scene_SelectBuilding::Update() {
   StartFrame(&cell);
   Draw();
 
-  if (LeftPress() && g_mouseX >= kSidePanelLeft) {
+  if (LeftPress() && PointerOverPanel()) {
     const int picked = CatalogueTypeAt(g_mouseX, g_mouseY);
     if (picked >= 0) return SwitchScene(new Scene_BuildBuilding(picked));
   }

@@ -19,6 +19,9 @@ void MeasureFirst(const std::vector<int>& images, int* width, int* height) {
 
 }  // namespace
 
+bool PointerOverMap() { return g_mouseKnown && g_mouseX >= 0 && g_mouseX <= kSidePanelLeft; }
+bool PointerOverPanel() { return g_mouseKnown && g_mouseX > kSidePanelLeft; }
+
 Rect LeftRotateRect(int rotateWidth, int rotateHeight) {
   return {450, 10, 450 + rotateWidth, 10 + rotateHeight};
 }
