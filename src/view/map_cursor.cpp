@@ -73,11 +73,8 @@ PictureShape BuildingPictureShape(int index) {
   shape.width = picture.width;
   shape.height = picture.height;
   shape.at = picture.at;
-  CellExtents extents{1, 1};
-  if (const BuildingType* type = FindBuildingType(building.type))
-    extents = Extents(*type, building.direction);
   shape.anchor = {building.x, building.y};
-  shape.extents = extents;
+  shape.extents = PlacedExtents(building);
   return shape;
 }
 
