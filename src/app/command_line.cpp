@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "i18n/format.h"
+#include "i18n/number_read.h"
 #include "i18n/translate.h"
 #include "i18n/utf8.h"
 
@@ -16,9 +17,7 @@ namespace {
 
 template <typename Number>
 bool ReadNumber(const std::string& text, Number* value) {
-  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *value);
-  return error == std::errc() && end == text.data() + text.size();
+  return ReadWholeDecimal(text, value, false);
 }
 
 bool Fail(std::string* error, const std::string& message) {

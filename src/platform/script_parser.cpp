@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "i18n/format.h"
+#include "i18n/number_read.h"
 #include "i18n/translate.h"
 #include "i18n/utf8.h"
 
@@ -35,18 +36,8 @@ bool OnlyBlanks(std::string_view text) {
 
 // An optionally signed decimal int; rejects empty text, stray characters and overflow.
 bool ParseInt(std::string_view word, int* value) {
-  if (word.empty()) return false;
-  bool negative = word[0] == '-';
-  if (negative) word.remove_prefix(1);
-  if (word.empty()) return false;
-  long long result = 0;
-  for (char c : word) {
-    if (c < '0' || c > '9') return false;
-    result = result * 10 + (c - '0');
-    if (result > INT_MAX) return false;
-  }
-  *value = static_cast<int>(negative ? -result : result);
-  return true;
+  if (!word.empty() && word[0] == '+') return false;
+  return ReadWholeDecimal(word, value, true);
 }
 
 // Parses one line without its comment; false with `why` set when it is malformed.
