@@ -20,12 +20,6 @@
 
 namespace {
 
-struct CostSlot {
-  const char* name;  // matched to resource names byte for byte
-  int left;          // x of the icon; the figures follow 16 pixels to the right
-};
-constexpr CostSlot kCostSlots[] = {{kGoodWood, 150}, {kGoodStone, 250}, {kGoodTools, 350}};
-
 void MeasureTabChip(int* tw, int* th) {
   *tw = 0;
   *th = 0;
@@ -88,17 +82,11 @@ void DrawCostStatusLine(int typeIndex) {
   DrawImageStretched(0, 0, 16, 16, g_moneyImage, true);
   const int buildMoney = type ? type->buildMoney : 0;
   DrawStockAndCost(16, g_money, buildMoney, buildMoney > g_money);
-  for (const CostSlot& slot : kCostSlots) {
-    const size_t nameLength = std::strlen(slot.name);
-    for (size_t i = 0; i < g_goods.size(); ++i) {
-      const ResourceType& resource = *g_goods[i].type;
-      if (resource.name.size() != nameLength || resource.name != slot.name) continue;
-      DrawImageStretched(slot.left, 0, slot.left + 16, 16, resource.img, true);
-      const double stock = i < g_goods.size() ? g_goods[i].stock : 0.0;
-      const int cost = type ? CostOf(*type, static_cast<int>(i)) : 0;
-      DrawStockAndCost(slot.left + 16, ShownStock(stock), cost, cost > stock);
-    }
-  }
+  ForEachStatusGood([type](int left, int index, const Good& good) {
+    DrawImageStretched(left, 0, left + 16, 16, good.type->img, true);
+    const int cost = type ? CostOf(*type, index) : 0;
+    DrawStockAndCost(left + 16, ShownStock(good.stock), cost, cost > good.stock);
+  });
   DrawStatusOverlays();
 }
 
