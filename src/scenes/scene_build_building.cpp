@@ -12,6 +12,7 @@
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_select_building.h"
 #include "scenes/tab_scenes.h"
+#include "view/picture_size.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/map_view.h"
@@ -21,9 +22,9 @@
 namespace {
 
 void MeasureTabChip(int* tw, int* th) {
-  *tw = 0;
-  *th = 0;
-  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], tw, th);
+  const PictureSize chip = TabChipSize();
+  *tw = chip.width;
+  *th = chip.height;
 }
 
 int RotateImage(size_t entry) {
@@ -95,10 +96,9 @@ void Scene_BuildBuilding::DrawGhost() const {
   if (type == nullptr || !PointerOverMap() || !CellOnMap({cellX, cellY})) return;
   const bool refused = PlacementRefusal(g_town, typeIndex, cellX, cellY, direction) != PlaceOutcome::kPlaced;
   // Placed like a building anchored here, measured by the direction-0 picture.
-  int w0 = 0, h0 = 0;
-  GetImageSize(type->GetImage(0), &w0, &h0);
+  const PictureSize first = SizeOfPicture(type->GetImage(0));
   PictureShape ghost;
-  ghost.at = BuildingDrawPosition(cellX, cellY, w0, h0, g_scrollX, g_scrollY,
+  ghost.at = BuildingDrawPosition(cellX, cellY, first.width, first.height, g_scrollX, g_scrollY,
                                   g_config[kChipWidth], g_config[kChipLength]);
   const int picture = type->GetImage(direction);
   SetBlendMode(1, 128);

@@ -6,6 +6,7 @@
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_select_building.h"
 #include "scenes/tab_scenes.h"
+#include "view/picture_size.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/side_frame.h"
@@ -13,11 +14,7 @@
 
 namespace {
 
-int TabChipHeight() {
-  int tw = 0, th = 0;
-  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &tw, &th);
-  return th;
-}
+int TabChipHeight() { return TabChipSize().height; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "scenes/scene_select_building.h"
 #include "scenes/tab_scenes.h"
+#include "view/picture_size.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/side_frame.h"
@@ -16,9 +17,7 @@ void Scene_EraseBuilding::Draw() {
   DrawMap();
   DrawBuildingCursor(true);
   DrawSideFrame();
-  int tw = 0, th = 0;
-  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &tw, &th);
-  DrawText(450, 2 * th + 20, _("取り壊し"), g_white, 0);
+  DrawText(450, 2 * TabChipSize().height + 20, _("取り壊し"), g_white, 0);
   DrawStatusLine();
   FlipScreen();
 }

@@ -11,6 +11,7 @@
 #include "save/save_loader.h"
 #include "save/save_writer.h"
 #include "scenes/tab_scenes.h"
+#include "view/picture_size.h"
 #include "view/file_dialog.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
@@ -25,11 +26,7 @@ std::string g_loadPath;
 
 namespace {
 
-int TabChipHeight() {
-  int width = 0, height = 0;
-  GetImageSize(g_infoChipImages.empty() ? kFailedImage : g_infoChipImages[0], &width, &height);
-  return height;
-}
+int TabChipHeight() { return TabChipSize().height; }
 
 void SaveFailed(const std::string& why) {
   ShowMessage(_("エラー"), _("セーブできませんでした"), why, &DrawOptionScreen);

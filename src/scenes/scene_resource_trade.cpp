@@ -7,6 +7,7 @@
 #include "scenes/scene_resource_view.h"
 #include "scenes/tab_scenes.h"
 #include "economy/trade.h"
+#include "view/picture_size.h"
 #include "view/side_frame.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
@@ -24,11 +25,13 @@ struct TradeSizes {
 
 TradeSizes MeasureTrade() {
   TradeSizes sizes;
-  int unused = 0;
-  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &unused, &sizes.chipHeight);
-  GetImageSize(g_resourceBackImage, &sizes.cardWidth, &sizes.cardHeight);
-  if (!g_numChipImages.empty())
-    GetImageSize(g_numChipImages[0], &sizes.buttonWidth, &sizes.buttonHeight);
+  sizes.chipHeight = TabChipSize().height;
+  const PictureSize card = SizeOfPicture(g_resourceBackImage);
+  sizes.cardWidth = card.width;
+  sizes.cardHeight = card.height;
+  const PictureSize button = SizeOfFirst(g_numChipImages);
+  sizes.buttonWidth = button.width;
+  sizes.buttonHeight = button.height;
   return sizes;
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_resource_trade.h"
 #include "scenes/tab_scenes.h"
+#include "view/picture_size.h"
 #include "view/side_frame.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
@@ -21,9 +22,10 @@ struct CardSizes {
 
 CardSizes MeasureCards() {
   CardSizes sizes;
-  int tw = 0;
-  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &tw, &sizes.chipHeight);
-  GetImageSize(g_resourceBackImage, &sizes.width, &sizes.height);
+  sizes.chipHeight = TabChipSize().height;
+  const PictureSize card = SizeOfPicture(g_resourceBackImage);
+  sizes.width = card.width;
+  sizes.height = card.height;
   return sizes;
 }
 

@@ -1,3 +1,4 @@
+#include "view/picture_size.h"
 #include "view/side_frame.h"
 
 #include "state/game_state.h"
@@ -9,12 +10,10 @@
 
 namespace {
 
-int FirstImage(const std::vector<int>& images) { return images.empty() ? kFailedImage : images[0]; }
-
 void MeasureFirst(const std::vector<int>& images, int* width, int* height) {
-  *width = 0;
-  *height = 0;
-  GetImageSize(FirstImage(images), width, height);
+  const PictureSize size = SizeOfFirst(images);
+  *width = size.width;
+  *height = size.height;
 }
 
 }  // namespace
