@@ -14,6 +14,7 @@
 #include "scenes/scene_option.h"
 #include "scenes/scene_select_building.h"
 #include "view/message_dialog.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ Scene_Base* Scene_Init::Update() {
   SetWindowedMode(1);
   if (InitPlatform() == -1) return Fail();  // the platform has said why on stderr
   SetDrawTarget(kBackBuffer);
+  OpenSound(DataPath("sound"));
   SetFontType(1);
 
   std::string why;

@@ -18,6 +18,7 @@
 #include "view/map_view.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -134,7 +135,9 @@ void Scene_BuildBuilding::Draw() {
 
 void Scene_BuildBuilding::PlaceBuilding() {
   if (!PointerOverMap()) return;
-  const char* reason = RefusalText(PlaceOnMap(g_town, typeIndex, cellX, cellY, direction));
+  const PlaceOutcome outcome = PlaceOnMap(g_town, typeIndex, cellX, cellY, direction);
+  PlaySound(outcome == PlaceOutcome::kPlaced ? Sound::Place : Sound::Refuse);
+  const char* reason = RefusalText(outcome);
   refusal = reason;
   refusalFrames = reason != nullptr ? kRefusalFrames : 0;
 }
@@ -154,8 +157,14 @@ Scene_Base* Scene_BuildBuilding::Update() {
     int tw, th;
     MeasureTabChip(&tw, &th);
     // Tested one after the other, like the view-rotate buttons.
-    if (TurnBackRect(tw, th).Contains(g_mouseX, g_mouseY)) direction = (direction + 3) % 4;
-    if (TurnOnRect(tw, th).Contains(g_mouseX, g_mouseY)) direction = (direction + 1) % 4;
+    if (TurnBackRect(tw, th).Contains(g_mouseX, g_mouseY)) {
+      PlaySound(Sound::Button);
+      direction = (direction + 3) % 4;
+    }
+    if (TurnOnRect(tw, th).Contains(g_mouseX, g_mouseY)) {
+      PlaySound(Sound::Button);
+      direction = (direction + 1) % 4;
+    }
   }
   if (LeftPress()) PlaceBuilding();
 

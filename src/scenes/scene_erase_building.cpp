@@ -11,6 +11,7 @@
 #include "view/map_cursor.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
+#include "platform/sound.h"
 
 void Scene_EraseBuilding::Draw() {
   ClearScreen();
@@ -29,8 +30,11 @@ Scene_Base* Scene_EraseBuilding::Update() {
   if (RightPress()) return SwitchScene(new Scene_SelectBuilding);
   if (Scene_Base* next = SideFrameSwitch(kTabNone)) return next;
   // A building on the cell goes first; over a free cell, the picture in front there.
-  if (LeftPress() && PointerOverMap() && EraseBuildingsAt(g_town, cell.x, cell.y) == 0)
-    EraseBuilding(g_town, BuildingPictureAt(g_mouseX, g_mouseY));
+  if (LeftPress() && PointerOverMap()) {
+    const bool erased = EraseBuildingsAt(g_town, cell.x, cell.y) > 0 ||
+                        EraseBuilding(g_town, BuildingPictureAt(g_mouseX, g_mouseY));
+    if (erased) PlaySound(Sound::Demolish);
+  }
   FinishFrame();
   return this;
 }

@@ -20,6 +20,7 @@
 #include "view/map_view.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
+#include "platform/sound.h"
 
 std::string g_savePath;
 std::string g_loadPath;
@@ -74,8 +75,8 @@ Scene_Base* Scene_Option::Update() {
   // The dialogs run inside this frame; the buttons of this frame are remembered after them, so
   // a button still held when a dialog closes does not press the entry again.
   switch (PressedOptionEntry()) {
-    case OptionEntry::Save: SaveGame(); break;
-    case OptionEntry::Load: LoadGame(); break;
+    case OptionEntry::Save: PlaySound(Sound::Button); SaveGame(); break;
+    case OptionEntry::Load: PlaySound(Sound::Button); LoadGame(); break;
     case OptionEntry::None: break;
   }
   FinishFrame();

@@ -12,6 +12,7 @@
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/status_line.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -43,7 +44,10 @@ void TradeOnRow(int rowTop, const TradeSizes& sizes, int resourceIndex,
     const int quantity = TradeQuantity(j);
     if (quantity == 0) continue;
     Rect button = TradeButtonRect(rowTop, j, sizes.cardWidth, sizes.buttonWidth, sizes.buttonHeight);
-    if (button.Contains(g_mouseX, g_mouseY)) trade(g_town, resourceIndex, quantity);
+    if (!button.Contains(g_mouseX, g_mouseY)) continue;
+    const int moneyBefore = g_money;
+    trade(g_town, resourceIndex, quantity);
+    PlaySound(g_money != moneyBefore ? Sound::Trade : Sound::Refuse);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "view/map_cursor.h"
 #include "view/map_view.h"
 #include "view/status_line.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -174,16 +175,23 @@ Scene_Base* Scene_SelectBuilding::Update() {
 
   if (LeftPress() && PointerOverPanel()) {
     const int picked = CatalogueTypeAt(g_mouseX, g_mouseY);
-    if (picked >= 0) return SwitchScene(new Scene_BuildBuilding(picked));
+    if (picked >= 0) {
+      PlaySound(Sound::Button);
+      return SwitchScene(new Scene_BuildBuilding(picked));
+    }
   }
   if (Scene_Base* next = PickBuilding(cell)) return next;
   if (Scene_Base* next = TabChipSwitch(kTabHome)) return next;
-  if (CleanLeftClick() && EraseButtonRect().Contains(g_mouseX, g_mouseY))
+  if (CleanLeftClick() && EraseButtonRect().Contains(g_mouseX, g_mouseY)) {
+    PlaySound(Sound::Button);
     return SwitchScene(new Scene_EraseBuilding);
+  }
 
   HandleRotateButtons();
-  if (LeftPress() && EvolveToggleRect().Contains(g_mouseX, g_mouseY))
+  if (LeftPress() && EvolveToggleRect().Contains(g_mouseX, g_mouseY)) {
+    PlaySound(Sound::Button);
     g_evolvePermitted = !g_evolvePermitted;
+  }
 
   FinishFrame();
   return this;

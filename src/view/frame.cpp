@@ -8,6 +8,7 @@
 #include "save/autosave.h"
 #include "view/notes.h"
 #include "view/play_keys.h"
+#include "platform/sound.h"
 
 
 void StartFrame(Cell* cell) {
@@ -43,8 +44,18 @@ void NoteAutosaveFailure(const std::string& why) {
   AddNote(Format(_("自動セーブできませんでした: %s"), why.c_str()));
 }
 
+// One sound a tick: the most telling thing it did.
+Sound TickSound(const TickReport& report) {
+  if (report.stageAfter > report.stageBefore) return Sound::StageRise;
+  if (!report.evolutions.empty()) return Sound::Evolve;
+  if (!report.decays.empty()) return Sound::Decay;
+  return Sound::Tick;
+}
+
 void RunEconomyTick() {
-  AddTickNotes(EconomyTick(g_town));
+  const TickReport report = EconomyTick(g_town);
+  PlaySound(TickSound(report));
+  AddTickNotes(report);
   if (!g_autosave || ++g_ticksSinceAutosave < kTicksPerAutosave) return;
   g_ticksSinceAutosave = 0;
   std::string why;

@@ -1,10 +1,11 @@
-#include "view/picture_size.h"
 #include "view/side_frame.h"
 
 #include "state/game_state.h"
 #include "economy/building_order.h"
 #include "platform/platform.h"
+#include "platform/sound.h"
 #include "view/frame.h"
+#include "view/picture_size.h"
 #include "view/view_centre.h"
 
 
@@ -64,13 +65,22 @@ void HandleRotateButtons() {
   int rw, rh;
   MeasureFirst(g_rotateImages, &rw, &rh);
   // Tested one after the other: should the buttons overlap, a press turns both ways.
-  if (LeftRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) TurnMapInPlace(true);
-  if (RightRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) TurnMapInPlace(false);
+  if (LeftRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) {
+    PlaySound(Sound::Button);
+    TurnMapInPlace(true);
+  }
+  if (RightRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) {
+    PlaySound(Sound::Button);
+    TurnMapInPlace(false);
+  }
 }
 
 int HandleSideFrameInput(int ownTab) {
   const int tab = ClickedTabChip();
-  if (tab >= kTabHome && tab <= kTabOptions && tab != ownTab) return tab;
+  if (tab >= kTabHome && tab <= kTabOptions && tab != ownTab) {
+    PlaySound(Sound::Button);
+    return tab;
+  }
   HandleRotateButtons();
   return kTabNone;
 }
