@@ -18,6 +18,8 @@
 #include "platform/random.h"
 #include "platform/script_parser.h"
 #include "app/scene_init.h"
+#include "save/settings_file.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -82,8 +84,17 @@ int RunProgram(int argc, char** argv) {
   }
 
   g_saveDir = line.saveDir.empty() ? DefaultSaveDir() : line.saveDir;
-  // A headless run is a test or a tool: it leaves the player's autosave alone unless asked.
-  g_autosave = line.autosave.value_or(!line.headless);
+  // A headless run is a test or a tool: it neither reads nor writes the player's settings, and
+  // leaves the player's autosave alone unless asked.
+  if (!line.headless) {
+    g_settingsPath = DefaultSettingsPath();
+    std::vector<std::string> problems;
+    g_settings = ReadSettingsFile(g_settingsPath, &problems);
+    for (const std::string& problem : problems)
+      std::fprintf(stderr, "mirutana: %s: %s\n", g_settingsPath.c_str(), problem.c_str());
+  }
+  g_autosave = line.autosave.value_or(!line.headless && g_settings.autosave);
+  g_ticksPerAutosave = g_settings.autosaveTicks;
   // The start-up scene loads the named save once the catalogues are read.
   g_startSavePath = line.saves.empty() ? "" : line.saves[0];
 
@@ -91,7 +102,7 @@ int RunProgram(int argc, char** argv) {
   options.headless = line.headless;
   options.maxFrames = line.frames;
   options.screenshotPath = line.screenshotPath;
-  options.scale = line.scale;
+  options.scale = line.scale > 0 ? line.scale : g_settings.scale;
   if (!line.scriptPath.empty()) {
     std::string contents;
     if (!ReadWholeFile(line.scriptPath, &contents))

@@ -44,6 +44,12 @@ bool CloseRequested();                               // the player closed the wi
 void EndPlatform();                                  // releases window, images, fonts; writes the screenshot
 int PresentedFrameCount();                           // frames presented with FlipScreen so far
 bool HasWindow();                                    // a window is open (not headless)
+// The window's settings, also changed while it is open (before InitPlatform they say how it
+// opens). A scale of 0 is the largest whole scale the desktop holds; full screen always is.
+bool IsFullScreen();
+void SetFullScreen(bool full);
+int WindowScale();
+void SetWindowScale(int scale);
 
 // Drawing. Calls aimed at the back buffer are kept and carried out when the frame is flipped; a
 // frame whose calls are the same as the last one's is not drawn again (nor presented again in a

@@ -11,7 +11,7 @@
 #include "platform/sound.h"
 
 
-void StartFrame(Cell* cell) {
+void StartFrame(Cell* cell, std::vector<std::string>* ownKeys) {
   g_frameStartTime = GetTimeMs();
   // A pointer outside the picture is nowhere: it points at nothing, presses nothing (the
   // platform reports no button) and does not scroll.
@@ -19,7 +19,10 @@ void StartFrame(Cell* cell) {
   g_mouseX = g_mouseY = -1;
   if (g_mouseKnown) GetMousePosition(&g_mouseX, &g_mouseY);
   g_mouseButtons = GetMouseButtons();
-  for (const std::string& key : TakeKeyPresses()) HandlePlayKey(key);
+  if (ownKeys != nullptr)
+    *ownKeys = TakeKeyPresses();
+  else
+    for (const std::string& key : TakeKeyPresses()) HandlePlayKey(key);
   if (cell != nullptr) *cell = CellUnderMouse();
   if (!g_mouseKnown) return;
   const int columns = g_terrain.empty() ? 0 : static_cast<int>(g_terrain[0].size());
@@ -56,7 +59,7 @@ void RunEconomyTick() {
   const TickReport report = EconomyTick(g_town);
   PlaySound(TickSound(report));
   AddTickNotes(report);
-  if (!g_autosave || ++g_ticksSinceAutosave < kTicksPerAutosave) return;
+  if (!g_autosave || ++g_ticksSinceAutosave < g_ticksPerAutosave) return;
   g_ticksSinceAutosave = 0;
   std::string why;
   if (StartAutosave(&why) == AutosaveStart::Failed) NoteAutosaveFailure(why);

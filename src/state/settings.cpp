@@ -1,0 +1,4 @@
+#include "state/settings.h"
+
+Settings g_settings;
+std::string g_settingsPath;
