@@ -98,6 +98,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
         return Fail(error, Format(_("%s は %s と一緒に使えません"), "--autosave", "--no-autosave"));
       line.autosave = on;
       playOnly.push_back(arg);
+    } else if (arg == "--speed") {
+      if (!value(&text)) return false;
+      if (!ReadNumber(text, &line.speed) || (line.speed != 1 && line.speed != 2 && line.speed != 4))
+        return Fail(error, Format(_("%s に指定できるのは 1、2、4 です ('%s' ではなく)"), "--speed",
+                                  text.c_str()));
+      playOnly.push_back(arg);
+    } else if (arg == "--start-menu") {
+      line.startMenu = true;
+      playOnly.push_back(arg);
     } else if (arg == "--record") {
       if (!value(&line.recordPath)) return false;
       if (line.recordPath.empty()) return Fail(error, Format(_("%s にはファイル名が必要です"), "--record"));
@@ -134,6 +143,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
   return true;
 }
 
+bool OpensWithStartMenu(const CommandLine& line) {
+  if (line.startMenu) return true;
+  return !line.headless && line.scriptPath.empty() && line.saves.empty();
+}
+
 std::string UsageText() {
   // Only the prose is translated; the synopsis and the option column line up after the
   // translated label whatever its width.
@@ -142,7 +156,7 @@ std::string UsageText() {
   std::string text =
       label + " mirutana [--data DIR] [--save-dir DIR] [--seed N] [--headless] [--frames N]\n" +
       indent + "         [--script FILE] [--screenshot FILE] [--scale N] [--record FILE]\n" +
-      indent + "         [--autosave | --no-autosave] [SAVE.sav]\n" +
+      indent + "         [--autosave | --no-autosave] [--speed N] [--start-menu] [SAVE.sav]\n" +
       indent + "mirutana --check [--data DIR] [--format json] [SAVE.sav ...]\n" +
       indent + "mirutana --help | --version\n\n";
   const std::pair<const char*, std::string> options[] = {
@@ -160,6 +174,8 @@ std::string UsageText() {
       {"--autosave", Format(_("10 ティックごとと終了時に %s を書く (既定: ウィンドウでは書く)"),
                             "autosave.sav")},
       {"--no-autosave", _("自動セーブをしない")},
+      {"--speed N", _("経済の速さ 1、2、4 で始める (既定: 設定の速さ)")},
+      {"--start-menu", _("スタートメニューから始める (既定: セーブもスクリプトも\n指定のないウィンドウでは始める)")},
       {"--check", _("コンテンツ (とセーブ) を検査して問題を報告する")},
       {"--format json", Format(_("%s の報告を JSON で出す"), "--check")},
   };

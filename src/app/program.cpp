@@ -40,8 +40,15 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
 }
 
 // The top of a --record script: the seed, and the command that replays it.
+// Everything that steers the game's course is named: the seed, the content, the save folder
+// and the autosave (whose files the load chooser lists), the starting speed, the start menu
+// and a save loaded at start.
 std::string RecordHeader(std::uint64_t seed, const CommandLine& line) {
-  std::string replay = "mirutana --seed " + std::to_string(seed) + " --data " + g_dataDir;
+  std::string replay = "mirutana --headless --seed " + std::to_string(seed) + " --data " +
+                       g_dataDir + " --save-dir " + g_saveDir +
+                       (g_autosave ? " --autosave" : " --no-autosave") +
+                       " --speed " + std::to_string(g_startSpeed);
+  if (g_showStartMenu) replay += " --start-menu";
   if (!line.saves.empty()) replay += " " + line.saves[0];
   return "# mirutana " MIRUTANA_VERSION " input, written by --record\n"
          "# seed " + std::to_string(seed) + "\n"
@@ -95,8 +102,11 @@ int RunProgram(int argc, char** argv) {
   }
   g_autosave = line.autosave.value_or(!line.headless && g_settings.autosave);
   g_ticksPerAutosave = g_settings.autosaveTicks;
+  // The speed a run starts at; the settings' own stays as the file has it.
+  g_startSpeed = line.speed > 0 ? line.speed : g_settings.speed;
   // The start-up scene loads the named save once the catalogues are read.
   g_startSavePath = line.saves.empty() ? "" : line.saves[0];
+  g_showStartMenu = OpensWithStartMenu(line);
 
   PlatformOptions options;
   options.headless = line.headless;

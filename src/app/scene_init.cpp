@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "scenes/scene_option.h"
 #include "scenes/scene_select_building.h"
+#include "scenes/scene_start_menu.h"
 #include "view/message_dialog.h"
 #include "platform/sound.h"
 #include "state/settings.h"
@@ -62,9 +63,10 @@ Scene_Base* Scene_Init::Update() {
 
   g_goods = GoodsOf(resourceTypes);
   SetStartingState();
-  g_economySpeed = g_settings.speed;
+  g_economySpeed = g_startSpeed;
   MarkGameUnchanged();
   // A save named on the command line; one that cannot be loaded is reported and play starts fresh.
   if (!g_startSavePath.empty()) LoadGameAtStart(g_startSavePath);
+  if (g_showStartMenu) return new Scene_StartMenu;
   return new Scene_SelectBuilding;
 }

@@ -38,8 +38,9 @@ int RunSceneLoop(Scene_Base* first) {
     if (next != current) delete current;
     current = next;
   }
-  // Closing the window in the middle of a game keeps the town.
-  if (current != nullptr && g_autosave && CloseRequested()) {
+  // Closing the window in the middle of a game keeps the town; the end of a headless run that
+  // autosaves is its close, so that its replay leaves the same autosave.
+  if (current != nullptr && g_autosave && (CloseRequested() || !HasWindow())) {
     std::string why;
     if (StartAutosave(&why) == AutosaveStart::Failed)
       std::fprintf(stderr, "mirutana: %s\n", why.c_str());

@@ -271,6 +271,12 @@ void RecordPointerOfFrame(int frame) {
   WriteRecordLine("%d mouse %d %d %d", frame, now.x, now.y, now.buttons);
 }
 
+void RecordEndOfRun(int frame) {
+  if (!Recording() || frame < 1) return;
+  WriteRecordLine("%d mouse %d %d %d", frame, g_recordedPointer.x, g_recordedPointer.y,
+                  g_recordedPointer.buttons);
+}
+
 bool PointerInPicture() { return ActivePointer().known; }
 
 void GetMousePosition(int* x, int* y) {

@@ -126,6 +126,7 @@ int PumpMessages() {
 void EndPlatform() {
   if (!g_platform.initialised) return;
   WriteRequestedScreenshot();
+  RecordEndOfRun(g_platform.presentedFrames);
   CloseRecording();
   CloseEverything();
   ResetDrawList();

@@ -128,7 +128,7 @@ bool StartNewTown(void (*drawBehind)()) {
                     drawBehind))
     return false;
   SetStartingState();
-  g_economySpeed = g_settings.speed;
+  g_economySpeed = g_startSpeed;
   g_ticksSinceAutosave = 0;
   MarkGameUnchanged();
   AddNote(_("新しい町を始めました"));

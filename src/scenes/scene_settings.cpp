@@ -9,6 +9,7 @@
 #include "platform/sound.h"
 #include "save/settings_file.h"
 #include "scenes/scene_option.h"
+#include "scenes/scene_start_menu.h"
 #include "scenes/tab_scenes.h"
 #include "state/game_state.h"
 #include "view/frame.h"
@@ -104,6 +105,7 @@ void ApplySettings(const Settings& s) {
   if (WindowScale() != s.scale) SetWindowScale(s.scale);
   if (IsFullScreen() != s.fullScreen) SetFullScreen(s.fullScreen);
   g_economySpeed = s.speed;
+  g_startSpeed = s.speed;
   g_autosave = s.autosave;
   g_ticksPerAutosave = s.autosaveTicks;
 }
@@ -115,6 +117,11 @@ int SettingRowAt(int x, int y, bool* down) {
   if (row >= kSettingRows || (y - RowsTop()) % kRowHeight > 17) return -1;
   *down = x >= kDownLeft - 4 && x < kValueLeft - 2;
   return row;
+}
+
+Scene_Base* Scene_Settings::Back() const {
+  if (fromStartMenu) return new Scene_StartMenu;
+  return new Scene_Option;
 }
 
 void Scene_Settings::Draw() {
@@ -142,17 +149,18 @@ Scene_Base* Scene_Settings::Update() {
   std::vector<std::string> keys;
   StartFrame(nullptr, &keys);
   Draw();
-  if (RightPress()) return SwitchScene(new Scene_Option);
-  if (Scene_Base* next = SideFrameSwitch(kTabNone)) return next;
+  if (RightPress()) return SwitchScene(Back());
+  if (!fromStartMenu)
+    if (Scene_Base* next = SideFrameSwitch(kTabNone)) return next;
   for (const std::string& key : keys) {
-    if (key == "Escape") return SwitchScene(new Scene_Option);
+    if (key == "Escape") return SwitchScene(Back());
     if (key == "Up") selected = (selected + kSettingRows - 1) % kSettingRows;
     if (key == "Down") selected = (selected + 1) % kSettingRows;
     const SettingRow row = static_cast<SettingRow>(selected);
     if (key == "Left") Change(row, -1);
     if (key == "Right") Change(row, +1);
     if (key == "Return") {
-      if (row == SettingRow::Back) return SwitchScene(new Scene_Option);
+      if (row == SettingRow::Back) return SwitchScene(Back());
       Change(row, +1);
     }
   }
@@ -163,11 +171,14 @@ Scene_Base* Scene_Settings::Update() {
       selected = row;
       if (static_cast<SettingRow>(row) == SettingRow::Back) {
         PlaySound(Sound::Button);
-        return SwitchScene(new Scene_Option);
+        return SwitchScene(Back());
       }
       Change(static_cast<SettingRow>(row), down ? -1 : +1);
     }
   }
-  FinishFrame();
+  if (fromStartMenu)
+    FinishMenuFrame();
+  else
+    FinishFrame();
   return this;
 }

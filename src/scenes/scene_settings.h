@@ -11,10 +11,14 @@
 
 class Scene_Settings : public Scene_Base {
  public:
+  // Back leads to the start menu when opened from it, else to the option menu.
+  explicit Scene_Settings(bool fromStartMenu = false) : fromStartMenu(fromStartMenu) {}
   void Draw() override;
   Scene_Base* Update() override;
 
  private:
+  Scene_Base* Back() const;
+  bool fromStartMenu;
   int selected = 0;  // the row the keys change
 };
 

@@ -2,3 +2,4 @@
 
 Settings g_settings;
 std::string g_settingsPath;
+int g_startSpeed = 1;

@@ -22,4 +22,6 @@ constexpr int kMaxScale = 8;
 constexpr int kMinAutosaveTicks = 1, kMaxAutosaveTicks = 600;
 
 extern Settings g_settings;
+// The economy's speed a new town starts at: the settings' speed, or --speed for one run.
+extern int g_startSpeed;
 extern std::string g_settingsPath;  // where they are kept; "" when nowhere (headless runs)

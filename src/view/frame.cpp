@@ -103,6 +103,12 @@ void FinishFrame() {
   g_frameCount = static_cast<int>(static_cast<unsigned>(g_frameCount) + 1u);
 }
 
+void FinishMenuFrame() {
+  g_prevMouseButtons = g_mouseButtons;
+  const int wait = PacingWait(g_frameStartTime, GetTimeMs());
+  if (wait > 0) WaitMilliseconds(wait);
+}
+
 bool LeftPress() { return (g_mouseButtons & 1) && !(g_prevMouseButtons & 1); }
 bool RightPress() { return (g_mouseButtons & 2) && !(g_prevMouseButtons & 2); }
 bool CleanLeftClick() { return (g_mouseButtons & 1) && g_prevMouseButtons == 0; }

@@ -20,6 +20,9 @@ constexpr int kFramesPerEconomyTick = 600;
 void StartFrame(Cell* cell = nullptr, std::vector<std::string>* ownKeys = nullptr);
 // Ends a frame that did not switch scene.
 void FinishFrame();
+// Ends a frame of a screen outside play (the start menu): the buttons are remembered and the
+// frame paced, but no economy tick runs and the frame count stays.
+void FinishMenuFrame();
 
 // Frames from one economy tick to the next at the current speed: 600, 300 or 150.
 int FramesPerEconomyTick();
