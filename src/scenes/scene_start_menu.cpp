@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kPanelLeft = 170, kPanelRight = 469, kPanelTop = 110;
+constexpr int kPanelLeft = 130, kPanelRight = 509, kPanelTop = 110;
 constexpr int kFirstRowTop = kPanelTop + 56, kRowStep = 34, kRowHeight = 28;
 
 namespace fs = std::filesystem;
@@ -106,7 +106,7 @@ void Scene_StartMenu::Draw() {
     if (row == selected) DrawBox(at.left, at.top, at.right, at.bottom, colors.selectedRow, true);
     DrawText(at.left + 10, at.top + 6, Label(entries[row]), g_white, 0);
     if (entries[row] == Entry::Continue)
-      DrawText(at.left + 100, at.top + 6, newest.description, colors.dim, 0);
+      DrawText(at.left + 110, at.top + 6, newest.description, colors.dim, 0);
   }
   FlipScreen();
 }
