@@ -300,8 +300,8 @@ TEST_P(TextsFit, FileChooserWithItsNotesAndTheReplaceQuestion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, testing::Values("ja", "en"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param) == "ja" ? "Japanese" : "English";
+                         [](const testing::TestParamInfo<const char*>& language) {
+                           return std::string(language.param) == "ja" ? "Japanese" : "English";
                          });
 
 }  // namespace
