@@ -66,10 +66,6 @@ std::optional<std::string> Convert(iconv_t cd, std::string_view input, bool loss
 
 }  // namespace
 
-std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
-  return Convert(Decoder(), cp932, false);
-}
-
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   return Convert(Encoder(), utf8, false);
 }

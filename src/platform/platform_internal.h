@@ -10,6 +10,7 @@
 
 #include "platform/letterbox.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 
 struct PlatformState {
   PlatformOptions options;

@@ -9,6 +9,7 @@
 #include "platform/headless_support.h"
 #include "platform/platform.h"
 #include "platform/script_parser.h"
+#include "platform/test_hooks.h"
 #include "support/test_paths.h"
 
 namespace {

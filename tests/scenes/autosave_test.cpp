@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "economy/building_order.h"
+#include "platform/test_hooks.h"
 #include "save/autosave.h"
 #include "save/save_loader.h"
 #include "save/save_writer.h"

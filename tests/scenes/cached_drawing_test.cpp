@@ -11,6 +11,7 @@
 #include "economy/building_order.h"
 #include "economy/economy_tick.h"
 #include "platform/random.h"
+#include "platform/test_hooks.h"
 #include "scene_run.h"
 #include "scenes/scene_build_building.h"
 #include "scenes/scene_select_building.h"

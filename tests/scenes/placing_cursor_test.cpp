@@ -8,6 +8,7 @@
 #include <string>
 
 #include "economy/building_order.h"
+#include "platform/test_hooks.h"
 #include "scene_run.h"
 #include "scenes/scene_build_building.h"
 #include "scenes/scene_select_building.h"

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "i18n/translate.h"
+#include "platform/test_hooks.h"
 #include "scene_run.h"
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_build_building.h"
