@@ -90,6 +90,9 @@ unsigned LayerGeneration();
 bool LiteralDrawing();
 // Decodes a picture file completely, as LoadImage does, without a window; false when it cannot.
 bool DecodeImageFile(const std::string& path, int* width, int* height);
+// The size a PNG file declares in its header, without decoding it (png_header.h); false (and
+// 0 x 0) when the file cannot be read or is no PNG.
+bool ReadImageFileSize(const std::string& path, int* width, int* height);
 
 // Clock
 int GetTimeMs();                                     // non-negative; virtual when headless

@@ -25,6 +25,9 @@ std::vector<int> ReadFrame();
 
 // The number of texts held rendered in the text cache.
 int TextCacheSize();
+// The textures the platform holds for images, sheets and layers (not texts), so a test sees one
+// that is kept twice or left behind.
+int HeldImageTextureCount();
 
 // Where texts land. While recording, every drawn text is kept with its frame (the presented
 // frames before it) and the box it covers; TakeDrawnTexts hands them over.

@@ -112,10 +112,14 @@ bool StartText() {
   return true;
 }
 
-void StopText() {
+void DropRenderedTexts() {
   for (auto& [key, text] : g_texts)
     if (text.texture) SDL_DestroyTexture(text.texture);
   g_texts.clear();
+}
+
+void StopText() {
+  DropRenderedTexts();
   g_widths.clear();
   if (g_fillFont) TTF_CloseFont(g_fillFont);
   if (g_outlineFont) TTF_CloseFont(g_outlineFont);
