@@ -114,6 +114,32 @@ TEST(GameBinary, HeadlessRunsEndByThemselvesAndWriteTheScreenshot) {
   EXPECT_NE(broken.err.find("line 2"), std::string::npos) << broken.err;
 }
 
+// A recording's header names its version and seed, with the replay command quoted for a shell;
+// a replay in another version or without that seed goes on, with a warning. Old scripts have no
+// header and replay without one.
+TEST(GameBinary, RecordedScriptsAreCheckedWhenReplayed) {
+  ScopedLanguage english("en");
+  const std::string content = MakeContent();
+  std::filesystem::create_directories(content + "/my saves");
+  GameRun recorded = RunGame(content, "--headless --frames 3 --seed 7 --data . --record 'my saves/rec.txt'");
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+  const std::string script = ReadFile(content + "/my saves/rec.txt");
+  EXPECT_NE(script.find("# seed 7\n"), std::string::npos) << script;
+  EXPECT_NE(script.find("--script 'my saves/rec.txt'\n"), std::string::npos) << script;
+
+  GameRun same = RunGame(content, "--headless --seed 7 --data . --script 'my saves/rec.txt'");
+  EXPECT_EQ(same.exitCode, 0) << same.err;
+  EXPECT_EQ(same.err, "");
+  GameRun unseeded = RunGame(content, "--headless --data . --script 'my saves/rec.txt'");
+  EXPECT_EQ(unseeded.exitCode, 0) << unseeded.err;
+  EXPECT_NE(unseeded.err.find("recorded with --seed 7"), std::string::npos) << unseeded.err;
+
+  WriteFile(content + "/old.txt", "# mirutana 0.0.1 input, written by --record\n# seed 7\n1 key 3\n");
+  GameRun older = RunGame(content, "--headless --seed 7 --data . --script old.txt");
+  EXPECT_EQ(older.exitCode, 0) << older.err;
+  EXPECT_NE(older.err.find("recorded by mirutana 0.0.1"), std::string::npos) << older.err;
+}
+
 TEST(GameBinary, CheckReportsOnTheContentFolder) {
   const std::string content = MakeContent();
   std::filesystem::create_directories(content + "/empty");
