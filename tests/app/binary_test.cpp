@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content_fixture.h"
+#include "i18n/translate.h"
 #include "support/game_run.h"
 #include "support/language.h"
 #include "support/test_paths.h"
@@ -47,7 +47,7 @@ TEST(GameBinary, FailedStartUpsExitNonZeroWithTheirMessage) {
   GameRun noConfig = RunGame(content, "--data empty --headless --frames 3");
   EXPECT_NE(noConfig.exitCode, 0);
   // The message box text, in UTF-8 on stderr.
-  EXPECT_NE(noConfig.err.find("コンフィグファイルの読み込みに失敗しました"), std::string::npos)
+  EXPECT_NE(noConfig.err.find(_("コンフィグファイルの読み込みに失敗しました")), std::string::npos)
       << noConfig.err;
 
   const std::string bad = content + "/bad";
@@ -70,15 +70,14 @@ TEST(GameBinary, ADriverThatShowsNothingIsRefusedAtOnce) {
   const std::string content = MakeContent();
   for (const char* driver : {"offscreen", "dummy"}) {
     SCOPED_TRACE(driver);
-    const auto start = std::chrono::steady_clock::now();
-    GameRun run = RunGame(content, "--data . --frames 100000",
+    std::filesystem::remove(content + "/shot.png");
+    GameRun run = RunGame(content, "--data . --frames 100000 --screenshot shot.png",
                           std::string("SDL_VIDEODRIVER=") + driver);
-    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(driver), std::string::npos) << run.err;
-    // 100000 frames would take half an hour: the refusal comes before the first.
-    EXPECT_LT(took, std::chrono::seconds(5));
+    // The refusal comes before the first frame: no frame was shown to be kept.
+    EXPECT_FALSE(std::filesystem::exists(content + "/shot.png"));
   }
 }
 
