@@ -35,7 +35,8 @@ for file in bin/mirutana share/mirutana/config.txt share/mirutana/resource.xml \
     share/locale/en/LC_MESSAGES/mirutana.mo share/locale/en/LC_MESSAGES/mirutana-content.mo \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     "share/mime/packages/$id.xml" "share/icons/hicolor/256x256/apps/$id.png" \
-    "share/icons/hicolor/scalable/apps/$id.svg"; do
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man6/mirutana.6.gz \
+    share/doc/mirutana/copyright share/doc/mirutana/changelog.gz; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 [ $status -eq 0 ] || exit 1

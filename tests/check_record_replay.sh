@@ -90,6 +90,7 @@ key() { mark; xdotool key "$1"; until_recorded " key $2\$"; }
 
 until_true "the first frame" test -s game.txt
 until_recorded "^1 mouse "
+click 320 176      # 新しい町 in the start menu (no save in the folder yet)
 click 460 100      # the first building in the catalogue
 click 200 300      # placed on the map
 # A wider and taller window keeps scale 2 between bars: 110 and 20 pixels.
@@ -139,10 +140,18 @@ grep -q '^# seed 4242$' game.txt || { echo "the recording does not name its seed
 first=$(grep -v '^#' game.txt | head -n 1)
 [ "$first" = "1 mouse 200 240 0" ] || { echo "the pointer outside was somewhere: $first"; exit 1; }
 
-"$game" --data "$content" --headless --seed 4242 --save-dir replayed --script game.txt \
-  >replay-out.txt 2>replay-err.txt || { echo "the replay failed:"; cat replay-err.txt; exit 1; }
+# Replayed as the recording's header says, into a folder of its own.
+replay=$(sed -n 's/^# replay: mirutana //p' game.txt | sed 's/--save-dir [^ ]*/--save-dir replayed/')
+case "$replay" in
+  *--start-menu*) ;;
+  *) echo "the replay command does not open the start menu: $replay"; exit 1 ;;
+esac
+eval "\"\$game\" $replay" >replay-out.txt 2>replay-err.txt ||
+  { echo "the replay failed ($replay):"; cat replay-err.txt; exit 1; }
 cmp played/town.sav replayed/town.sav || {
   echo "the replay saved another game"; cat game.txt; exit 1; }
+cmp played/autosave.sav replayed/autosave.sav || {
+  echo "the replay autosaved another game"; cat game.txt; exit 1; }
 grep -q '<buildings>' played/town.sav || { echo "no building was placed:"; cat game.txt; exit 1; }
 grep -q ' mouse 260 330 1$' game.txt || { echo "the click after the resize landed elsewhere:"; cat game.txt; exit 1; }
 

@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "i18n/format.h"
+#include "i18n/number_read.h"
 #include "i18n/translate.h"
+#include "i18n/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -15,9 +17,7 @@ namespace {
 
 template <typename Number>
 bool ReadNumber(const std::string& text, Number* value) {
-  if (text.empty() || text[0] == '-' || text[0] == '+') return false;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *value);
-  return error == std::errc() && end == text.data() + text.size();
+  return ReadWholeDecimal(text, value, false);
 }
 
 bool Fail(std::string* error, const std::string& message) {
@@ -98,6 +98,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
         return Fail(error, Format(_("%s は %s と一緒に使えません"), "--autosave", "--no-autosave"));
       line.autosave = on;
       playOnly.push_back(arg);
+    } else if (arg == "--speed") {
+      if (!value(&text)) return false;
+      if (!ReadNumber(text, &line.speed) || (line.speed != 1 && line.speed != 2 && line.speed != 4))
+        return Fail(error, Format(_("%s に指定できるのは 1、2、4 です ('%s' ではなく)"), "--speed",
+                                  text.c_str()));
+      playOnly.push_back(arg);
+    } else if (arg == "--start-menu") {
+      line.startMenu = true;
+      playOnly.push_back(arg);
     } else if (arg == "--record") {
       if (!value(&line.recordPath)) return false;
       if (line.recordPath.empty()) return Fail(error, Format(_("%s にはファイル名が必要です"), "--record"));
@@ -134,6 +143,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
   return true;
 }
 
+bool OpensWithStartMenu(const CommandLine& line) {
+  if (line.startMenu) return true;
+  return !line.headless && line.scriptPath.empty() && line.saves.empty();
+}
+
 std::string UsageText() {
   // Only the prose is translated; the synopsis and the option column line up after the
   // translated label whatever its width.
@@ -142,7 +156,7 @@ std::string UsageText() {
   std::string text =
       label + " mirutana [--data DIR] [--save-dir DIR] [--seed N] [--headless] [--frames N]\n" +
       indent + "         [--script FILE] [--screenshot FILE] [--scale N] [--record FILE]\n" +
-      indent + "         [--autosave | --no-autosave] [SAVE.sav]\n" +
+      indent + "         [--autosave | --no-autosave] [--speed N] [--start-menu] [SAVE.sav]\n" +
       indent + "mirutana --check [--data DIR] [--format json] [SAVE.sav ...]\n" +
       indent + "mirutana --help | --version\n\n";
   const std::pair<const char*, std::string> options[] = {
@@ -160,6 +174,8 @@ std::string UsageText() {
       {"--autosave", Format(_("10 ティックごとと終了時に %s を書く (既定: ウィンドウでは書く)"),
                             "autosave.sav")},
       {"--no-autosave", _("自動セーブをしない")},
+      {"--speed N", _("経済の速さ 1、2、4 で始める (既定: 設定の速さ)")},
+      {"--start-menu", _("スタートメニューから始める (既定: セーブもスクリプトも\n指定のないウィンドウでは始める)")},
       {"--check", _("コンテンツ (とセーブ) を検査して問題を報告する")},
       {"--format json", Format(_("%s の報告を JSON で出す"), "--check")},
   };
@@ -193,10 +209,10 @@ std::string UsageText() {
 int TerminalColumns(const std::string& utf8) {
   int width = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    unsigned char lead = utf8[i];
-    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    // A byte that starts no character takes one column, as a terminal shows its stand-in.
+    const Utf8Char decoded = DecodeUtf8(utf8, i);
+    const char32_t c = decoded.code;
+    const std::size_t length = decoded.length == 0 ? 1 : decoded.length;
     bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
                 (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
                 (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||

@@ -18,6 +18,8 @@ struct CommandLine {
   int scale = 0;                        // --scale, 0 for the largest that fits
   std::string recordPath;               // --record
   std::optional<bool> autosave;         // --autosave / --no-autosave; else on unless headless
+  int speed = 0;                        // --speed 1|2|4, 0 for the settings' speed
+  bool startMenu = false;               // --start-menu: the start menu even headless or scripted
   std::vector<std::string> saves;       // SAVE.sav arguments (at most one when playing)
   bool json = false;                    // --check --format json
 };
@@ -26,6 +28,10 @@ struct CommandLine {
 // bad value (the program then exits with code 2).
 bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
                       std::string* error);
+
+// Whether play opens with the start menu: in a window with no save and no script named, or when
+// --start-menu asks.
+bool OpensWithStartMenu(const CommandLine& line);
 
 // The --help text in the language of the environment.
 std::string UsageText();

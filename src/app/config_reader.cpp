@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "i18n/format.h"
+#include "i18n/number_read.h"
 #include "i18n/translate.h"
 #include "platform/cp932.h"
 #include "platform/png_header.h"
@@ -52,15 +53,8 @@ std::string WithoutBlanks(const std::string& utf8) {
 // Reads an int as a formatted stream does: optional sign, then digits up to the first other
 // character. False when no number begins the text or it does not fit an int.
 bool ReadLeadingInt(const std::string& text, int* value) {
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
-  if (first != last && *first == '+') {
-    ++first;
-    if (first != last && *first == '-') return false;
-  }
-  auto [end, error] = std::from_chars(first, last, *value);
-  (void)end;
-  return error == std::errc();
+  bool outOfRange = false;
+  return ReadDecimal(text, value, &outOfRange) > 0 && !outOfRange;
 }
 
 // The next line without its line end, or false at the end of the file. A line longer than

@@ -19,6 +19,7 @@
 #include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
+#include "i18n/utf8.h"
 #include "platform/platform.h"
 #include "platform/png_header.h"
 #include "save/save_reader.h"
@@ -264,11 +265,8 @@ std::string JsonString(const std::string& utf8) {
   std::string out = "\"";
   for (std::size_t i = 0; i < utf8.size();) {
     unsigned char c = utf8[i];
-    int length = c < 0x80 ? 1 : (c >= 0xC2 && c < 0xE0) ? 2 : (c >= 0xE0 && c < 0xF0) ? 3
-               : (c >= 0xF0 && c < 0xF5) ? 4 : 0;
-    bool valid = length > 0 && i + length <= utf8.size();
-    for (int k = 1; valid && k < length; ++k) valid = (utf8[i + k] & 0xC0) == 0x80;
-    if (!valid) {
+    const std::size_t length = DecodeUtf8(utf8, i).length;
+    if (length == 0) {
       out += "\xEF\xBF\xBD";
       ++i;
       continue;

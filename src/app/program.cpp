@@ -19,6 +19,8 @@
 #include "platform/script_parser.h"
 #include "app/scene_init.h"
 #include "app/shell_quote.h"
+#include "save/settings_file.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -39,8 +41,15 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
 }
 
 // The top of a --record script: the version, the seed, and the command that replays it.
+// Everything that steers the game's course is named: the seed, the content, the save folder
+// and the autosave (whose files the load chooser lists), the starting speed, the start menu
+// and a save loaded at start. Paths are quoted for a shell.
 std::string RecordHeader(std::uint64_t seed, const CommandLine& line) {
-  std::string replay = "mirutana --seed " + std::to_string(seed) + " --data " + ShellQuoted(g_dataDir);
+  std::string replay = "mirutana --headless --seed " + std::to_string(seed) + " --data " +
+                       ShellQuoted(g_dataDir) + " --save-dir " + ShellQuoted(g_saveDir) +
+                       (g_autosave ? " --autosave" : " --no-autosave") +
+                       " --speed " + std::to_string(g_startSpeed);
+  if (g_showStartMenu) replay += " --start-menu";
   if (!line.saves.empty()) replay += " " + ShellQuoted(line.saves[0]);
   replay += " --script " + ShellQuoted(line.recordPath);
   return RecordedScriptHeader(MIRUTANA_VERSION, seed, replay);
@@ -97,16 +106,28 @@ int RunProgram(int argc, char** argv) {
   }
 
   g_saveDir = line.saveDir.empty() ? DefaultSaveDir() : line.saveDir;
-  // A headless run is a test or a tool: it leaves the player's autosave alone unless asked.
-  g_autosave = line.autosave.value_or(!line.headless);
+  // A headless run is a test or a tool: it neither reads nor writes the player's settings, and
+  // leaves the player's autosave alone unless asked.
+  if (!line.headless) {
+    g_settingsPath = DefaultSettingsPath();
+    std::vector<std::string> problems;
+    g_settings = ReadSettingsFile(g_settingsPath, &problems);
+    for (const std::string& problem : problems)
+      std::fprintf(stderr, "mirutana: %s: %s\n", g_settingsPath.c_str(), problem.c_str());
+  }
+  g_autosave = line.autosave.value_or(!line.headless && g_settings.autosave);
+  g_ticksPerAutosave = g_settings.autosaveTicks;
+  // The speed a run starts at; the settings' own stays as the file has it.
+  g_startSpeed = line.speed > 0 ? line.speed : g_settings.speed;
   // The start-up scene loads the named save once the catalogues are read.
   g_startSavePath = line.saves.empty() ? "" : line.saves[0];
+  g_showStartMenu = OpensWithStartMenu(line);
 
   PlatformOptions options;
   options.headless = line.headless;
   options.maxFrames = line.frames;
   options.screenshotPath = line.screenshotPath;
-  options.scale = line.scale;
+  options.scale = line.scale > 0 ? line.scale : g_settings.scale;
   if (!line.scriptPath.empty()) {
     std::string contents;
     if (!ReadWholeFile(line.scriptPath, &contents))

@@ -4,4 +4,5 @@
 #include <string>
 
 extern std::string g_startSavePath;  // a save named on the command line, "" for none
+extern bool g_showStartMenu;         // play opens with the start menu
 extern int g_exitCode;               // 0, or non-zero once start-up has failed

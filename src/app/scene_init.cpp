@@ -4,7 +4,7 @@
 #include "state/game_state.h"
 #include "app/load_images.h"
 #include "app/run_settings.h"
-#include "app/starting_state.h"
+#include "state/starting_state.h"
 #include "data/building_loader.h"
 #include "data/image_loader.h"
 #include "data/resource_loader.h"
@@ -13,7 +13,10 @@
 #include "platform/platform.h"
 #include "scenes/scene_option.h"
 #include "scenes/scene_select_building.h"
+#include "scenes/scene_start_menu.h"
 #include "view/message_dialog.h"
+#include "platform/sound.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -31,9 +34,13 @@ Scene_Base* Fail(const std::string& text = "", const std::string& reason = "") {
 
 Scene_Base* Scene_Init::Update() {
   SetWindowTitle(kWindowTitle);
-  SetWindowedMode(1);
+  SetWindowedMode(g_settings.fullScreen ? 0 : 1);
   if (InitPlatform() == -1) return Fail();  // the platform has said why on stderr
   SetDrawTarget(kBackBuffer);
+  SetSoundVolume(g_settings.volume);
+  SetSoundMuted(g_settings.muted);
+  SetMusicOn(g_settings.music);
+  OpenSound(DataPath("sound"));
   SetFontType(1);
 
   std::string why;
@@ -56,8 +63,10 @@ Scene_Base* Scene_Init::Update() {
 
   g_goods = GoodsOf(resourceTypes);
   SetStartingState();
+  g_economySpeed = g_startSpeed;
   MarkGameUnchanged();
   // A save named on the command line; one that cannot be loaded is reported and play starts fresh.
   if (!g_startSavePath.empty()) LoadGameAtStart(g_startSavePath);
+  if (g_showStartMenu) return new Scene_StartMenu;
   return new Scene_SelectBuilding;
 }

@@ -8,6 +8,27 @@
 #include "state/game_state.h"
 #include "platform/platform.h"
 #include "scenes/scene_base.h"
+#include "platform/sound.h"
+#include "save/settings_file.h"
+#include "state/settings.h"
+
+namespace {
+
+// Full screen (F11), mute (M) and the speed keys change settings as the settings screen does;
+// they are kept for the next run. Options of the command line never reach g_settings.
+void KeepSettingsChangedInPlay() {
+  if (g_settingsPath.empty() || !HasWindow()) return;
+  Settings now = g_settings;
+  now.fullScreen = IsFullScreen();
+  now.muted = SoundMuted();
+  now.speed = g_economySpeed;
+  if (now == g_settings) return;
+  g_settings = now;
+  if (!WriteSettingsFile(g_settingsPath, now))
+    std::fprintf(stderr, "mirutana: %s\n", SettingsWriteFailedText().c_str());
+}
+
+}  // namespace
 
 int RunSceneLoop(Scene_Base* first) {
   Scene_Base* current = first;
@@ -17,8 +38,9 @@ int RunSceneLoop(Scene_Base* first) {
     if (next != current) delete current;
     current = next;
   }
-  // Closing the window in the middle of a game keeps the town.
-  if (current != nullptr && g_autosave && CloseRequested()) {
+  // Closing the window in the middle of a game keeps the town; the end of a headless run that
+  // autosaves is its close, so that its replay leaves the same autosave.
+  if (current != nullptr && g_autosave && (CloseRequested() || !HasWindow())) {
     std::string why;
     if (StartAutosave(&why) == AutosaveStart::Failed)
       std::fprintf(stderr, "mirutana: %s\n", why.c_str());
@@ -27,6 +49,7 @@ int RunSceneLoop(Scene_Base* first) {
   WaitForAutosave();
   if (std::optional<AutosaveOutcome> last = TakeAutosaveOutcome(); last && !last->written)
     std::fprintf(stderr, "mirutana: %s\n", last->error.c_str());
+  KeepSettingsChangedInPlay();
   EndPlatform();
   delete current;
   return g_exitCode;

@@ -1,6 +1,7 @@
-// Number texts of the catalogues and save files. The catalogue conversions never fail (they read
-// as the C library's atoi and atof do, without undefined behaviour); the save readers say when a
-// text holds no usable number.
+// Number texts of the catalogues and save files, through the game's one number reader. The
+// catalogue conversions never fail (they read as the C library's atoi and atof do in the C
+// locale, without undefined behaviour, and without hexadecimal forms); the save readers say
+// when a text holds no usable number.
 #pragma once
 #include <string>
 

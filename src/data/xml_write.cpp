@@ -7,6 +7,7 @@
 
 #include "data/file_write.h"
 #include "data/xml_file.h"
+#include "i18n/utf8.h"
 #include "platform/cp932.h"
 
 namespace {
@@ -19,21 +20,9 @@ bool IsXmlChar(char32_t c) {
 // Valid UTF-8 whose every character may stand in an XML document.
 bool AllXmlChars(const std::string& utf8) {
   for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = utf8[i];
-    const int length = lead < 0x80 ? 1 : (lead >= 0xC2 && lead < 0xE0) ? 2
-                     : (lead >= 0xE0 && lead < 0xF0) ? 3 : (lead >= 0xF0 && lead < 0xF5) ? 4 : 0;
-    if (length == 0 || i + length > utf8.size()) return false;
-    char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
-    for (int k = 1; k < length; ++k) {
-      const unsigned char trail = utf8[i + k];
-      if ((trail & 0xC0) != 0x80) return false;
-      c = (c << 6) | (trail & 0x3F);
-    }
-    // Overlong forms and surrogates are not UTF-8.
-    if ((length == 3 && c < 0x800) || (length == 4 && c < 0x10000) || (c >= 0xD800 && c <= 0xDFFF))
-      return false;
-    if (!IsXmlChar(c)) return false;
-    i += length;
+    const Utf8Char c = DecodeUtf8(utf8, i);
+    if (c.length == 0 || !IsXmlChar(c.code)) return false;
+    i += c.length;
   }
   return true;
 }

@@ -33,8 +33,9 @@ CellExtents Extents(const BuildingType& type, int direction) {
   return {type.y, type.x};
 }
 
-Footprint FootprintAt(const BuildingType& type, int x, int y, int direction) {
-  const CellExtents extents = Extents(type, direction);
+namespace {
+
+Footprint FootprintFrom(int x, int y, CellExtents extents) {
   // Wide arithmetic: a save may hold any anchor and a catalogue any extent.
   Footprint footprint;
   footprint.minX = SaturateToInt(std::int64_t{x} - extents.ex + 1);
@@ -42,6 +43,22 @@ Footprint FootprintAt(const BuildingType& type, int x, int y, int direction) {
   footprint.maxX = x;
   footprint.maxY = y;
   return footprint;
+}
+
+}  // namespace
+
+Footprint FootprintAt(const BuildingType& type, int x, int y, int direction) {
+  return FootprintFrom(x, y, Extents(type, direction));
+}
+
+CellExtents PlacedExtents(const Building& building) {
+  if (const BuildingType* type = FindBuildingType(building.type))
+    return Extents(*type, building.direction);
+  return {1, 1};
+}
+
+Footprint PlacedFootprint(const Building& building) {
+  return FootprintFrom(building.x, building.y, PlacedExtents(building));
 }
 
 Footprint FootprintOf(const Building& building, const BuildingType& type) {
@@ -68,10 +85,7 @@ void RotateMap(Town& town, bool clockwise) {
   // One side for both axes keeps a clockwise turn and a counter-clockwise turn exact inverses.
   const std::int64_t side = static_cast<std::int64_t>(town.terrain.size());
   for (const std::shared_ptr<Building>& building : town.buildings) {
-    CellExtents extents{1, 1};
-    if (const BuildingType* type = FindBuildingType(building->type)) {
-      extents = Extents(*type, building->direction);
-    }
+    const CellExtents extents = PlacedExtents(*building);
     const int oldX = building->x;
     const int oldY = building->y;
     if (clockwise) {

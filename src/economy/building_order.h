@@ -34,6 +34,12 @@ struct Footprint {
 Footprint FootprintAt(const BuildingType& type, int x, int y, int direction);
 Footprint FootprintOf(const Building& building, const BuildingType& type);
 
+// What a placed building stands on: its type's extents for its facing. A building whose type
+// the catalogue does not hold (only a doctored save has one) stands on its anchor alone, 1 x 1,
+// wherever it is drawn, picked, turned or covered.
+CellExtents PlacedExtents(const Building& building);
+Footprint PlacedFootprint(const Building& building);
+
 bool Covers(const Footprint& footprint, int cellX, int cellY);
 bool Covers(const Building& building, const BuildingType& type, int cellX, int cellY);
 bool FootprintsOverlap(const Footprint& a, const Footprint& b);
@@ -41,5 +47,4 @@ bool FootprintsOverlap(const Footprint& a, const Footprint& b);
 // Turns every building a quarter turn about the map (clockwise on screen when true) and restores
 // the building order. The turn is about the square whose side is the number of terrain rows, so
 // the two directions undo each other on any terrain; the game's terrain is always square.
-// A building of an unknown type turns as a 1 x 1 building.
 void RotateMap(Town& town, bool clockwise);

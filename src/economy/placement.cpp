@@ -8,13 +8,6 @@
 #include "economy/building_order.h"
 #include "economy/checked.h"
 
-// A building whose type the catalogue does not hold (only a doctored save has one) stands on
-// its anchor alone, as the map turn treats it.
-Footprint PlacedFootprint(const Building& building) {
-  if (const BuildingType* type = FindBuildingType(building.type)) return FootprintOf(building, *type);
-  return {building.x, building.y, building.x, building.y};
-}
-
 bool FootprintFits(const Town& town, const BuildingType& type, int cellX, int cellY,
                    int direction) {
   const std::size_t columns = town.terrain.empty() ? 0 : town.terrain[0].size();

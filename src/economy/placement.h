@@ -39,9 +39,6 @@ PlaceOutcome PlacementRefusal(const Town& town, int typeIndex, int cellX, int ce
 // resource twice can leave that stock negative (the economy tick clamps it later).
 PlaceOutcome PlaceOnMap(Town& town, int typeIndex, int cellX, int cellY, int direction);
 
-// The cells a placed building covers; a building of an unknown type covers its anchor only.
-Footprint PlacedFootprint(const Building& building);
-
 // Index in the town's buildings of the first building whose footprint covers the cell, -1 for none.
 // A building of an unknown type covers its anchor only.
 int BuildingIndexAt(const Town& town, int cellX, int cellY);

@@ -175,6 +175,26 @@ bool HandleDisplayEvent(const SDL_Event& event) {
   return false;
 }
 
+bool IsFullScreen() { return g_platform.fullscreen; }
+
+void SetFullScreen(bool full) {
+  if (!g_platform.window) {
+    g_platform.windowed = !full;
+    return;
+  }
+  if (full != g_platform.fullscreen) ToggleFullscreen();
+}
+
+int WindowScale() { return g_platform.options.scale; }
+
+void SetWindowScale(int scale) {
+  g_platform.options.scale = scale < 0 ? 0 : scale;
+  if (!g_platform.window || g_platform.fullscreen) return;
+  const int opening = OpeningScale();
+  SDL_SetWindowSize(g_platform.window, kScreenWidth * opening, kScreenHeight * opening);
+  g_platform.windowNeedsPresent = true;
+}
+
 void ToggleFullscreenKey() {
   WriteRecordLine("%d key F11", g_platform.presentedFrames + 1);
   if (g_platform.window) ToggleFullscreen();

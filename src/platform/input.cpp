@@ -115,6 +115,7 @@ void AddTypedText(const std::string& utf8) {
 void AddKeyPress(const std::string& name) {
   if (g_keyPresses.size() >= kMaxKeyPresses) return;
   g_keyPresses.push_back(name);
+  if (name == kMuteKey) return;
   if (name == kSelectAllKey)
     WriteRecordLine("# %d: %s pressed here cannot be replayed", ArrivingFrame(), kSelectAllKey);
   else
@@ -133,6 +134,10 @@ void KeyDown(const SDL_Keysym& key) {
   if (!g_composing.empty()) return;
   if (key.sym == SDLK_a && (key.mod & KMOD_CTRL) && !(key.mod & (KMOD_ALT | KMOD_GUI))) {
     AddKeyPress(kSelectAllKey);
+    return;
+  }
+  if (key.sym == SDLK_m && !(key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) {
+    AddKeyPress(kMuteKey);
     return;
   }
   if (const char* name = KeyName(key.sym)) AddKeyPress(name);
@@ -264,6 +269,12 @@ void RecordPointerOfFrame(int frame) {
     return;
   g_recordedPointer = now;
   WriteRecordLine("%d mouse %d %d %d", frame, now.x, now.y, now.buttons);
+}
+
+void RecordEndOfRun(int frame) {
+  if (!Recording() || frame < 1) return;
+  WriteRecordLine("%d mouse %d %d %d", frame, g_recordedPointer.x, g_recordedPointer.y,
+                  g_recordedPointer.buttons);
 }
 
 bool PointerInPicture() { return ActivePointer().known; }

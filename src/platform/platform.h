@@ -44,6 +44,12 @@ bool CloseRequested();                               // the player closed the wi
 void EndPlatform();                                  // releases window, images, fonts; writes the screenshot
 int PresentedFrameCount();                           // frames presented with FlipScreen so far
 bool HasWindow();                                    // a window is open (not headless)
+// The window's settings, also changed while it is open (before InitPlatform they say how it
+// opens). A scale of 0 is the largest whole scale the desktop holds; full screen always is.
+bool IsFullScreen();
+void SetFullScreen(bool full);
+int WindowScale();
+void SetWindowScale(int scale);
 
 // Drawing. Calls aimed at the back buffer are kept and carried out when the frame is flipped; a
 // frame whose calls are the same as the last one's is not drawn again (nor presented again in a
@@ -114,6 +120,9 @@ std::vector<std::string> TakeKeyPresses();           // key names as in the scri
 // Ctrl+A comes among the key presses under this name, which a script cannot hold: a recording
 // notes it in a comment and its replay goes without it.
 constexpr char kSelectAllKey[] = "Ctrl+A";
+// M (without Ctrl, Alt or the system key) comes under this name, for muting the sound. A script
+// cannot hold it, and a recording leaves it out: the sound does not change the game's course.
+constexpr char kMuteKey[] = "M";
 // Wheel notches turned since the last call: positive away from the player (up), negative toward.
 // Real input only: a script cannot turn it, and a recording only notes it in a comment.
 int TakeWheelSteps();

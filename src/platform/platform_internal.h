@@ -71,6 +71,9 @@ void RecordPointerOfFrame(int frame);    // --record: the pointer as the frame w
 // input_record.cpp: the --record file.
 bool OpenRecording();                    // false with a message when the file cannot be written
 void CloseRecording();
+// The last frame of the run, as a line that changes nothing, so that a replay runs as many
+// frames as the recorded run did (and ticks as often) before it ends.
+void RecordEndOfRun(int frame);
 bool Recording();
 void WriteRecordLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int LastScriptFrame();                   // frame of the last scripted event, 0 without a script

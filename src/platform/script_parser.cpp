@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "i18n/format.h"
+#include "i18n/number_read.h"
 #include "i18n/translate.h"
+#include "i18n/utf8.h"
 
 namespace {
 
@@ -35,44 +37,8 @@ bool OnlyBlanks(std::string_view text) {
 
 // An optionally signed decimal int; rejects empty text, stray characters and overflow.
 bool ParseInt(std::string_view word, int* value) {
-  if (word.empty()) return false;
-  bool negative = word[0] == '-';
-  if (negative) word.remove_prefix(1);
-  if (word.empty()) return false;
-  long long result = 0;
-  for (char c : word) {
-    if (c < '0' || c > '9') return false;
-    result = result * 10 + (c - '0');
-    if (result > INT_MAX) return false;
-  }
-  *value = static_cast<int>(negative ? -result : result);
-  return true;
-}
-
-bool IsValidUtf8(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size()) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    int extra;
-    unsigned int code;
-    if (c < 0x80) { extra = 0; code = c; }
-    else if (c >= 0xC2 && c <= 0xDF) { extra = 1; code = c & 0x1F; }
-    else if (c >= 0xE0 && c <= 0xEF) { extra = 2; code = c & 0x0F; }
-    else if (c >= 0xF0 && c <= 0xF4) { extra = 3; code = c & 0x07; }
-    else return false;
-    if (i + extra >= text.size()) return false;
-    for (int k = 1; k <= extra; ++k) {
-      unsigned char next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    if ((extra == 2 && code < 0x800) || (extra == 3 && code < 0x10000) || code > 0x10FFFF ||
-        (code >= 0xD800 && code <= 0xDFFF))
-      return false;
-    i += extra + 1;
-  }
-  return true;
+  if (!word.empty() && word[0] == '+') return false;
+  return ReadWholeDecimal(word, value, true);
 }
 
 // Parses one line without its comment; false with `why` set when it is malformed.

@@ -10,12 +10,14 @@
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform_internal.h"
+#include "platform/sound.h"
 
 PlatformState g_platform;
 
 namespace {
 
 void CloseEverything() {
+  CloseSound();
   StopText();
   ReleaseImages();
   ReleaseScreenshot();
@@ -124,6 +126,7 @@ int PumpMessages() {
 void EndPlatform() {
   if (!g_platform.initialised) return;
   WriteRequestedScreenshot();
+  RecordEndOfRun(g_platform.presentedFrames);
   CloseRecording();
   CloseEverything();
   ResetDrawList();

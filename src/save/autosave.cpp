@@ -62,6 +62,11 @@ std::string AutosavePath(int generation) {
 
 void MarkGameUnchanged() { Worker().unchangedBytes = CurrentSaveBytes(); }
 
+bool GameChangedSinceMarked() {
+  const AutosaveWorker& worker = Worker();
+  return !worker.unchangedBytes || CurrentSaveBytes() != worker.unchangedBytes;
+}
+
 AutosaveStart StartAutosave(std::string* error) {
   AutosaveWorker& worker = Worker();
   Collect(worker);

@@ -1,4 +1,5 @@
-// The autosave: the game written to autosave.sav in the save folder every ten economy ticks and
+// The autosave: the game written to autosave.sav in the save folder every g_ticksPerAutosave
+// economy ticks (ten unless the settings say otherwise) and
 // when the window is closed, keeping the two before it as autosave-1.sav and autosave-2.sav.
 // Nothing is written while the game is as it was started, loaded or last saved, so a fresh
 // town left alone never pushes out the player's town. The frame that asks builds and checks the
@@ -8,7 +9,6 @@
 #include <optional>
 #include <string>
 
-constexpr int kTicksPerAutosave = 10;
 constexpr int kAutosavesKept = 3;
 
 // g_saveDir/autosave.sav for generation 0, autosave-1.sav for 1, autosave-2.sav for 2.
@@ -17,6 +17,10 @@ std::string AutosavePath(int generation = 0);
 // The running game as it now stands is what the player already has (just started, loaded or
 // saved): no autosave until it changes.
 void MarkGameUnchanged();
+
+// True when the running game differs from the one last marked or written: closing it now
+// would lose what the player did.
+bool GameChangedSinceMarked();
 
 enum class AutosaveStart { Started, Unchanged, Failed };
 // Checks the running game's bytes and hands them to the worker, first waiting for a write still

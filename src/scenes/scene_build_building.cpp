@@ -12,30 +12,20 @@
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_select_building.h"
 #include "scenes/tab_scenes.h"
+#include "view/picture_size.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/map_view.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
+#include "platform/sound.h"
 
 namespace {
 
-struct CostSlot {
-  const char* name;  // matched to resource names byte for byte
-  int left;          // x of the icon; the figures follow 16 pixels to the right
-};
-constexpr CostSlot kCostSlots[] = {{kGoodWood, 150}, {kGoodStone, 250}, {kGoodTools, 350}};
-
-int SidePanelWidth() {
-  int sw = 0, unused = 0;
-  GetImageSize(g_sideImage, &sw, &unused);
-  return sw;
-}
-
 void MeasureTabChip(int* tw, int* th) {
-  *tw = 0;
-  *th = 0;
-  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], tw, th);
+  const PictureSize chip = TabChipSize();
+  *tw = chip.width;
+  *th = chip.height;
 }
 
 int RotateImage(size_t entry) {
@@ -70,11 +60,6 @@ const char* RefusalText(PlaceOutcome outcome) {
   }
 }
 
-// A press places only left of the side panel; x 440 is the panel's.
-bool PointerWherePressPlaces() {
-  return g_mouseKnown && g_mouseX >= 0 && g_mouseX < kScreenWidth - SidePanelWidth();
-}
-
 // "stock(cost)" at (x, 0). A cost the player cannot pay is red, drawn where it stands in the
 // single text: the two outline rings overlap as the letters of one text do.
 void DrawStockAndCost(int x, int stock, int cost, bool unpaid) {
@@ -99,29 +84,22 @@ void DrawCostStatusLine(int typeIndex) {
   DrawImageStretched(0, 0, 16, 16, g_moneyImage, true);
   const int buildMoney = type ? type->buildMoney : 0;
   DrawStockAndCost(16, g_money, buildMoney, buildMoney > g_money);
-  for (const CostSlot& slot : kCostSlots) {
-    const size_t nameLength = std::strlen(slot.name);
-    for (size_t i = 0; i < g_goods.size(); ++i) {
-      const ResourceType& resource = *g_goods[i].type;
-      if (resource.name.size() != nameLength || resource.name != slot.name) continue;
-      DrawImageStretched(slot.left, 0, slot.left + 16, 16, resource.img, true);
-      const double stock = i < g_goods.size() ? g_goods[i].stock : 0.0;
-      const int cost = type ? CostOf(*type, static_cast<int>(i)) : 0;
-      DrawStockAndCost(slot.left + 16, ShownStock(stock), cost, cost > stock);
-    }
-  }
+  ForEachStatusGood([type](int left, int index, const Good& good) {
+    DrawImageStretched(left, 0, left + 16, 16, good.type->img, true);
+    const int cost = type ? CostOf(*type, index) : 0;
+    DrawStockAndCost(left + 16, ShownStock(good.stock), cost, cost > good.stock);
+  });
   DrawStatusOverlays();
 }
 
 void Scene_BuildBuilding::DrawGhost() const {
   const BuildingType* type = FindBuildingType(typeIndex);
-  if (type == nullptr || !PointerWherePressPlaces() || !CellOnMap({cellX, cellY})) return;
+  if (type == nullptr || !PointerOverMap() || !CellOnMap({cellX, cellY})) return;
   const bool refused = PlacementRefusal(g_town, typeIndex, cellX, cellY, direction) != PlaceOutcome::kPlaced;
   // Placed like a building anchored here, measured by the direction-0 picture.
-  int w0 = 0, h0 = 0;
-  GetImageSize(type->GetImage(0), &w0, &h0);
+  const PictureSize first = SizeOfPicture(type->GetImage(0));
   PictureShape ghost;
-  ghost.at = BuildingDrawPosition(cellX, cellY, w0, h0, g_scrollX, g_scrollY,
+  ghost.at = BuildingDrawPosition(cellX, cellY, first.width, first.height, g_scrollX, g_scrollY,
                                   g_config[kChipWidth], g_config[kChipLength]);
   const int picture = type->GetImage(direction);
   SetBlendMode(1, 128);
@@ -156,8 +134,10 @@ void Scene_BuildBuilding::Draw() {
 }
 
 void Scene_BuildBuilding::PlaceBuilding() {
-  if (g_mouseX >= kScreenWidth - SidePanelWidth()) return;
-  const char* reason = RefusalText(PlaceOnMap(g_town, typeIndex, cellX, cellY, direction));
+  if (!PointerOverMap()) return;
+  const PlaceOutcome outcome = PlaceOnMap(g_town, typeIndex, cellX, cellY, direction);
+  PlaySound(outcome == PlaceOutcome::kPlaced ? Sound::Place : Sound::Refuse);
+  const char* reason = RefusalText(outcome);
   refusal = reason;
   refusalFrames = reason != nullptr ? kRefusalFrames : 0;
 }
@@ -177,8 +157,14 @@ Scene_Base* Scene_BuildBuilding::Update() {
     int tw, th;
     MeasureTabChip(&tw, &th);
     // Tested one after the other, like the view-rotate buttons.
-    if (TurnBackRect(tw, th).Contains(g_mouseX, g_mouseY)) direction = (direction + 3) % 4;
-    if (TurnOnRect(tw, th).Contains(g_mouseX, g_mouseY)) direction = (direction + 1) % 4;
+    if (TurnBackRect(tw, th).Contains(g_mouseX, g_mouseY)) {
+      PlaySound(Sound::Button);
+      direction = (direction + 3) % 4;
+    }
+    if (TurnOnRect(tw, th).Contains(g_mouseX, g_mouseY)) {
+      PlaySound(Sound::Button);
+      direction = (direction + 1) % 4;
+    }
   }
   if (LeftPress()) PlaceBuilding();
 

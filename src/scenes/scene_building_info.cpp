@@ -6,6 +6,7 @@
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_select_building.h"
 #include "scenes/tab_scenes.h"
+#include "view/picture_size.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/side_frame.h"
@@ -13,16 +14,12 @@
 
 namespace {
 
-int TabChipHeight() {
-  int tw = 0, th = 0;
-  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &tw, &th);
-  return th;
-}
+int TabChipHeight() { return TabChipSize().height; }
 
 }  // namespace
 
 Scene_Base* PickBuilding(Cell cell) {
-  if (!LeftPress() || g_mouseX > kSidePanelLeft) return nullptr;
+  if (!LeftPress() || !PointerOverMap()) return nullptr;
   const int index = BuildingUnderPointer(cell, g_mouseX, g_mouseY);
   if (index < 0) return nullptr;
   const Building& building = *g_buildings[index];

@@ -1,6 +1,8 @@
 #include "scenes/scene_option.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "state/game_state.h"
@@ -11,6 +13,7 @@
 #include "save/save_loader.h"
 #include "save/save_writer.h"
 #include "scenes/tab_scenes.h"
+#include "view/picture_size.h"
 #include "view/file_dialog.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
@@ -19,17 +22,26 @@
 #include "view/map_view.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
+#include "platform/sound.h"
+#include "scenes/scene_select_building.h"
+#include "scenes/scene_settings.h"
+#include "state/settings.h"
+#include "state/starting_state.h"
 
 std::string g_savePath;
 std::string g_loadPath;
 
 namespace {
 
-int TabChipHeight() {
-  int width = 0, height = 0;
-  GetImageSize(g_infoChipImages.empty() ? kFailedImage : g_infoChipImages[0], &width, &height);
-  return height;
+// The autosave first, as when the window is closed; then the scene loop ends.
+Scene_Base* QuitGame() {
+  std::string why;
+  if (g_autosave && StartAutosave(&why) == AutosaveStart::Failed)
+    std::fprintf(stderr, "mirutana: %s\n", why.c_str());
+  return nullptr;
 }
+
+int TabChipHeight() { return TabChipSize().height; }
 
 void SaveFailed(const std::string& why) {
   ShowMessage(_("エラー"), _("セーブできませんでした"), why, &DrawOptionScreen);
@@ -41,11 +53,29 @@ void LoadFailed(const std::string& why, void (*drawBehind)() = &DrawOptionScreen
 
 }  // namespace
 
+namespace {
+
+struct EntryRow {
+  OptionEntry entry;
+  const char* label;
+};
+constexpr EntryRow kEntryRows[] = {{OptionEntry::Save, N_("セーブ")},
+                                   {OptionEntry::Load, N_("ロード")},
+                                   {OptionEntry::NewTown, N_("新しい町")},
+                                   {OptionEntry::Settings, N_("設定")},
+                                   {OptionEntry::Quit, N_("終了")}};
+constexpr int kRowStep = 26;
+
+int RowTop(int chipHeight, int row) { return 2 * chipHeight + 20 + row * kRowStep; }
+
+}  // namespace
+
 OptionEntry OptionEntryAt(int x, int y, int chipHeight) {
   if (x < kSidePanelLeft) return OptionEntry::None;
-  const int saveTop = 2 * chipHeight + 20, loadTop = 2 * chipHeight + 46;
-  if (y >= saveTop && y <= saveTop + 16) return OptionEntry::Save;
-  if (y >= loadTop && y <= loadTop + 16) return OptionEntry::Load;
+  for (int row = 0; row < static_cast<int>(std::size(kEntryRows)); ++row) {
+    const int top = RowTop(chipHeight, row);
+    if (y >= top && y <= top + 16) return kEntryRows[row].entry;
+  }
   return OptionEntry::None;
 }
 
@@ -59,8 +89,8 @@ void DrawOptionScreen() {
   DrawCellCursor();
   DrawSideFrame();
   const int h = TabChipHeight();
-  DrawText(450, 2 * h + 20, _("セーブ"), g_white, 0);
-  DrawText(450, 2 * h + 46, _("ロード"), g_white, 0);
+  for (int row = 0; row < static_cast<int>(std::size(kEntryRows)); ++row)
+    DrawText(450, RowTop(h, row), _(kEntryRows[row].label), g_white, 0);
   DrawStatusLine();
 }
 
@@ -76,13 +106,33 @@ Scene_Base* Scene_Option::Update() {
   if (Scene_Base* next = SideFrameSwitch(kTabOptions)) return next;
   // The dialogs run inside this frame; the buttons of this frame are remembered after them, so
   // a button still held when a dialog closes does not press the entry again.
-  switch (PressedOptionEntry()) {
+  const OptionEntry entry = PressedOptionEntry();
+  if (entry != OptionEntry::None) PlaySound(Sound::Button);
+  switch (entry) {
     case OptionEntry::Save: SaveGame(); break;
     case OptionEntry::Load: LoadGame(); break;
+    case OptionEntry::NewTown:
+      if (StartNewTown(&DrawOptionScreen)) return SwitchScene(new Scene_SelectBuilding);
+      break;
+    case OptionEntry::Settings: return SwitchScene(new Scene_Settings);
+    case OptionEntry::Quit: return QuitGame();
     case OptionEntry::None: break;
   }
   FinishFrame();
   return this;
+}
+
+bool StartNewTown(void (*drawBehind)()) {
+  if (GameChangedSinceMarked() &&
+      !AskToConfirm(_("新しい町"), _("今の町はセーブされていません。捨てて新しい町を始めますか?"),
+                    drawBehind))
+    return false;
+  SetStartingState();
+  g_economySpeed = g_startSpeed;
+  g_ticksSinceAutosave = 0;
+  MarkGameUnchanged();
+  AddNote(_("新しい町を始めました"));
+  return true;
 }
 
 void SaveGame() {

@@ -7,10 +7,12 @@
 #include "scenes/scene_resource_view.h"
 #include "scenes/tab_scenes.h"
 #include "economy/trade.h"
+#include "view/picture_size.h"
 #include "view/side_frame.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
 #include "view/status_line.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -24,11 +26,13 @@ struct TradeSizes {
 
 TradeSizes MeasureTrade() {
   TradeSizes sizes;
-  int unused = 0;
-  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &unused, &sizes.chipHeight);
-  GetImageSize(g_resourceBackImage, &sizes.cardWidth, &sizes.cardHeight);
-  if (!g_numChipImages.empty())
-    GetImageSize(g_numChipImages[0], &sizes.buttonWidth, &sizes.buttonHeight);
+  sizes.chipHeight = TabChipSize().height;
+  const PictureSize card = SizeOfPicture(g_resourceBackImage);
+  sizes.cardWidth = card.width;
+  sizes.cardHeight = card.height;
+  const PictureSize button = SizeOfFirst(g_numChipImages);
+  sizes.buttonWidth = button.width;
+  sizes.buttonHeight = button.height;
   return sizes;
 }
 
@@ -40,7 +44,10 @@ void TradeOnRow(int rowTop, const TradeSizes& sizes, int resourceIndex,
     const int quantity = TradeQuantity(j);
     if (quantity == 0) continue;
     Rect button = TradeButtonRect(rowTop, j, sizes.cardWidth, sizes.buttonWidth, sizes.buttonHeight);
-    if (button.Contains(g_mouseX, g_mouseY)) trade(g_town, resourceIndex, quantity);
+    if (!button.Contains(g_mouseX, g_mouseY)) continue;
+    const int moneyBefore = g_money;
+    trade(g_town, resourceIndex, quantity);
+    PlaySound(g_money != moneyBefore ? Sound::Trade : Sound::Refuse);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_resource_trade.h"
 #include "scenes/tab_scenes.h"
+#include "view/picture_size.h"
 #include "view/side_frame.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
@@ -21,9 +22,10 @@ struct CardSizes {
 
 CardSizes MeasureCards() {
   CardSizes sizes;
-  int tw = 0;
-  if (!g_infoChipImages.empty()) GetImageSize(g_infoChipImages[0], &tw, &sizes.chipHeight);
-  GetImageSize(g_resourceBackImage, &sizes.width, &sizes.height);
+  sizes.chipHeight = TabChipSize().height;
+  const PictureSize card = SizeOfPicture(g_resourceBackImage);
+  sizes.width = card.width;
+  sizes.height = card.height;
   return sizes;
 }
 
@@ -67,7 +69,7 @@ void Scene_ResourceView::Draw() {
     const int top = GaugeTop(StockOf(i), card.top, sizes.height);
     if (top < card.bottom) DrawBox(card.right - 2, top, card.right - 1, card.bottom - 1, g_red, true);
   }
-  if (g_mouseX >= kSidePanelLeft) {
+  if (PointerOverPanel()) {
     const int hovered = ResourceCardAt(g_mouseX, g_mouseY);
     if (hovered >= 0)
       DrawFormattedText(450, 454, g_white, "%s:%d", ContentName(g_goods[hovered].type->name),
@@ -83,7 +85,7 @@ Scene_Base* Scene_ResourceView::Update() {
   Draw();
   if (Scene_Base* next = TabChipSwitch(kTabResources)) return next;
   if (Scene_Base* next = PickBuilding(cell)) return next;
-  if (CleanLeftClick() && g_mouseX >= kSidePanelLeft) {
+  if (CleanLeftClick() && PointerOverPanel()) {
     const int card = ResourceCardAt(g_mouseX, g_mouseY);
     if (card >= 0) return SwitchScene(new Scene_ResourceTrade(card));
   }

@@ -17,6 +17,7 @@
 #include "view/map_cursor.h"
 #include "view/map_view.h"
 #include "view/status_line.h"
+#include "platform/sound.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ void Scene_SelectBuilding::Draw() {
     Rect at = CatalogueSlotRect(slot++, cw, ch);
     DrawImage(at.left, at.top, type->GetImage(kThumbnail), true);
   }
-  if (g_mouseX >= kSidePanelLeft) {
+  if (PointerOverPanel()) {
     const int hovered = CatalogueTypeAt(g_mouseX, g_mouseY);
     if (hovered >= 0) {
       DrawText(450, kBottomLine, ContentName(g_buildingTypes[hovered]->name), g_white, 0);
@@ -172,18 +173,25 @@ Scene_Base* Scene_SelectBuilding::Update() {
   StartFrame(&cell);
   Draw();
 
-  if (LeftPress() && g_mouseX >= kSidePanelLeft) {
+  if (LeftPress() && PointerOverPanel()) {
     const int picked = CatalogueTypeAt(g_mouseX, g_mouseY);
-    if (picked >= 0) return SwitchScene(new Scene_BuildBuilding(picked));
+    if (picked >= 0) {
+      PlaySound(Sound::Button);
+      return SwitchScene(new Scene_BuildBuilding(picked));
+    }
   }
   if (Scene_Base* next = PickBuilding(cell)) return next;
   if (Scene_Base* next = TabChipSwitch(kTabHome)) return next;
-  if (CleanLeftClick() && EraseButtonRect().Contains(g_mouseX, g_mouseY))
+  if (CleanLeftClick() && EraseButtonRect().Contains(g_mouseX, g_mouseY)) {
+    PlaySound(Sound::Button);
     return SwitchScene(new Scene_EraseBuilding);
+  }
 
   HandleRotateButtons();
-  if (LeftPress() && EvolveToggleRect().Contains(g_mouseX, g_mouseY))
+  if (LeftPress() && EvolveToggleRect().Contains(g_mouseX, g_mouseY)) {
+    PlaySound(Sound::Button);
     g_evolvePermitted = !g_evolvePermitted;
+  }
 
   FinishFrame();
   return this;

@@ -5,6 +5,7 @@
 #include "scenes/scene_select_building.h"
 #include "view/frame.h"
 #include "view/side_frame.h"
+#include "platform/sound.h"
 
 Scene_Base* SceneForTab(int tab) {
   switch (tab) {
@@ -29,6 +30,7 @@ Scene_Base* SideFrameSwitch(int ownTab) {
 Scene_Base* TabChipSwitch(int ownTab) {
   const int tab = ClickedTabChip();
   if (tab < kTabHome || tab > kTabOptions || tab == ownTab) return nullptr;
+  PlaySound(Sound::Button);
   Scene_Base* next = SceneForTab(tab);
   return next != nullptr ? SwitchScene(next) : nullptr;
 }

@@ -38,6 +38,7 @@ int g_red = 0;
 std::string g_dataDir = ".";
 std::string g_saveDir;
 bool g_autosave = false;
+int g_ticksPerAutosave = 10;
 int g_ticksSinceAutosave = 0;
 
 std::string DataPath(const std::string& relative) { return g_dataDir + "/" + relative; }

@@ -63,6 +63,7 @@ extern int g_red;                            // gauge colour
 // ---- Where the game reads its content (config.txt, resource.xml, building.xml, img/) ----
 extern std::string g_dataDir;  // native path, no trailing slash; "." for the current directory
 extern std::string g_saveDir;  // folder the save and load choosers open first
-extern bool g_autosave;         // autosave.sav every ten ticks and at the window's close
+extern bool g_autosave;         // autosave.sav every g_ticksPerAutosave ticks and at the window's close
+extern int g_ticksPerAutosave;  // 10 unless the settings say otherwise
 extern int g_ticksSinceAutosave;
 std::string DataPath(const std::string& relative);  // g_dataDir + "/" + relative

@@ -11,6 +11,7 @@
 #include "view/dialog_look.h"
 #include "view/side_frame.h"
 #include "view/utf8_text.h"
+#include "save/autosave.h"
 
 namespace {
 
@@ -375,6 +376,9 @@ std::vector<Rect> FileDialogBoxes(bool confirming) {
 
 FileDialogResult RunFileDialog(ChooserMode mode, const std::string& startFolder,
                                const std::string& lastPath, void (*drawBehind)()) {
+  // An autosave being written shows up in the list when it is done, not halfway: the list is
+  // the same in every run of the same input, and a replay chooses what the player chose.
+  WaitForAutosave();
   FileChooser chooser = OpenFileChooser(mode, startFolder, lastPath);
   DialogView view;
   const DialogColors colors = MakeDialogColors();

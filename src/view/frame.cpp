@@ -8,9 +8,10 @@
 #include "save/autosave.h"
 #include "view/notes.h"
 #include "view/play_keys.h"
+#include "platform/sound.h"
 
 
-void StartFrame(Cell* cell) {
+void StartFrame(Cell* cell, std::vector<std::string>* ownKeys) {
   g_frameStartTime = GetTimeMs();
   // A pointer outside the picture is nowhere: it points at nothing, presses nothing (the
   // platform reports no button) and does not scroll.
@@ -18,7 +19,10 @@ void StartFrame(Cell* cell) {
   g_mouseX = g_mouseY = -1;
   if (g_mouseKnown) GetMousePosition(&g_mouseX, &g_mouseY);
   g_mouseButtons = GetMouseButtons();
-  for (const std::string& key : TakeKeyPresses()) HandlePlayKey(key);
+  if (ownKeys != nullptr)
+    *ownKeys = TakeKeyPresses();
+  else
+    for (const std::string& key : TakeKeyPresses()) HandlePlayKey(key);
   if (cell != nullptr) *cell = CellUnderMouse();
   if (!g_mouseKnown) return;
   const int columns = g_terrain.empty() ? 0 : static_cast<int>(g_terrain[0].size());
@@ -43,9 +47,19 @@ void NoteAutosaveFailure(const std::string& why) {
   AddNote(Format(_("自動セーブできませんでした: %s"), why.c_str()));
 }
 
+// One sound a tick: the most telling thing it did.
+Sound TickSound(const TickReport& report) {
+  if (report.stageAfter > report.stageBefore) return Sound::StageRise;
+  if (!report.evolutions.empty()) return Sound::Evolve;
+  if (!report.decays.empty()) return Sound::Decay;
+  return Sound::Tick;
+}
+
 void RunEconomyTick() {
-  AddTickNotes(EconomyTick(g_town));
-  if (!g_autosave || ++g_ticksSinceAutosave < kTicksPerAutosave) return;
+  const TickReport report = EconomyTick(g_town);
+  PlaySound(TickSound(report));
+  AddTickNotes(report);
+  if (!g_autosave || ++g_ticksSinceAutosave < g_ticksPerAutosave) return;
   g_ticksSinceAutosave = 0;
   std::string why;
   if (StartAutosave(&why) == AutosaveStart::Failed) NoteAutosaveFailure(why);
@@ -87,6 +101,12 @@ void FinishFrame() {
   const int wait = PacingWait(g_frameStartTime, GetTimeMs());
   if (wait > 0) WaitMilliseconds(wait);
   g_frameCount = static_cast<int>(static_cast<unsigned>(g_frameCount) + 1u);
+}
+
+void FinishMenuFrame() {
+  g_prevMouseButtons = g_mouseButtons;
+  const int wait = PacingWait(g_frameStartTime, GetTimeMs());
+  if (wait > 0) WaitMilliseconds(wait);
 }
 
 bool LeftPress() { return (g_mouseButtons & 1) && !(g_prevMouseButtons & 1); }

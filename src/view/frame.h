@@ -3,6 +3,9 @@
 // 600th frame at x1 unless paused, its notes, pacing to at least 16 ms, frame count) and the
 // mouse terms the scenes' input rules use.
 #pragma once
+#include <string>
+#include <vector>
+
 #include "view/map_view.h"
 
 class Scene_Base;
@@ -12,10 +15,14 @@ constexpr int kFramesPerEconomyTick = 600;
 
 // Stamps the time and samples the mouse; when `cell` is given, stores the cell under the
 // mouse with the previous frame's view offset; then scrolls at the window edges. A pointer
-// outside the picture samples as (-1, -1) with no button and does not scroll.
-void StartFrame(Cell* cell = nullptr);
+// outside the picture samples as (-1, -1) with no button and does not scroll. The keys pressed
+// go to the keys of play, or to `ownKeys` when a screen reads them itself.
+void StartFrame(Cell* cell = nullptr, std::vector<std::string>* ownKeys = nullptr);
 // Ends a frame that did not switch scene.
 void FinishFrame();
+// Ends a frame of a screen outside play (the start menu): the buttons are remembered and the
+// frame paced, but no economy tick runs and the frame count stays.
+void FinishMenuFrame();
 
 // Frames from one economy tick to the next at the current speed: 600, 300 or 150.
 int FramesPerEconomyTick();

@@ -33,8 +33,6 @@ void OutlineRow(int y, long long left, long long right, int run, int color) {
 int CursorColor() { return MakeColor(255, 240, 112); }
 int RefusedColor() { return g_red; }
 
-bool PointerOverMap() { return g_mouseKnown && g_mouseX >= 0 && g_mouseX <= kSidePanelLeft; }
-
 bool CellOnMap(Cell cell) {
   return cell.y >= 0 && cell.y < static_cast<int>(g_terrain.size()) && cell.x >= 0 &&
          cell.x < static_cast<int>(g_terrain[cell.y].size());
@@ -75,11 +73,8 @@ PictureShape BuildingPictureShape(int index) {
   shape.width = picture.width;
   shape.height = picture.height;
   shape.at = picture.at;
-  CellExtents extents{1, 1};
-  if (const BuildingType* type = FindBuildingType(building.type))
-    extents = Extents(*type, building.direction);
   shape.anchor = {building.x, building.y};
-  shape.extents = extents;
+  shape.extents = PlacedExtents(building);
   return shape;
 }
 

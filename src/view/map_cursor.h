@@ -9,8 +9,6 @@
 int CursorColor();
 int RefusedColor();
 
-// The pointer is known and over the map: x at most 440, as the map presses count it.
-bool PointerOverMap();
 // The cell lies inside g_terrain.
 bool CellOnMap(Cell cell);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "i18n/translate.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
 #include "view/dialog_look.h"
@@ -38,12 +39,13 @@ void Draw(const std::string& caption, const MessageLayout& layout, const DialogC
     y += kLineHeight;
   }
   DrawDialogButton(layout.ok, "OK", colors);
+  if (layout.cancel.right >= layout.cancel.left) DrawDialogButton(layout.cancel, _("キャンセル"), colors);
   FlipScreen();
 }
 
 }  // namespace
 
-MessageLayout LayOutMessage(const std::string& text, const std::string& reason) {
+MessageLayout LayOutMessage(const std::string& text, const std::string& reason, bool withCancel) {
   MessageLayout layout;
   const int width = kBoxRight - kBoxLeft + 1 - 2 * kPadding;
   layout.textLines = WrapText(text, width, kMaxTextLines);
@@ -58,19 +60,25 @@ MessageLayout LayOutMessage(const std::string& text, const std::string& reason) 
   const int buttonTop = layout.box.bottom - kPadding - kButtonHeight + 1;
   layout.ok = {kBoxRight - kPadding - kButtonWidth + 1, buttonTop, kBoxRight - kPadding,
                buttonTop + kButtonHeight - 1};
+  if (withCancel)
+    layout.cancel = {layout.ok.left - 10 - kButtonWidth - 20, buttonTop, layout.ok.left - 10,
+                     buttonTop + kButtonHeight - 1};
   return layout;
 }
 
-void RunMessageDialog(const std::string& caption, const std::string& text,
-                      const std::string& reason, void (*drawBehind)()) {
+namespace {
+
+// The box's own frames until a button or key answers: true for OK.
+bool RunDialog(const std::string& caption, const std::string& text, const std::string& reason,
+               bool question, void (*drawBehind)()) {
   const DialogColors colors = MakeDialogColors();
   SetFontType(1);
-  const MessageLayout layout = LayOutMessage(text, reason);
+  const MessageLayout layout = LayOutMessage(text, reason, question);
   // Keys pressed before the box opened do not close it, nor does the press that opened it.
   TakeTypedText();
   TakeKeyPresses();
   int previousButtons = GetMouseButtons();
-  bool open = true;
+  bool open = true, confirmed = false;
   while (open && PumpMessages() != -1) {
     const int start = GetTimeMs();
     int x = -1, y = -1;
@@ -78,13 +86,30 @@ void RunMessageDialog(const std::string& caption, const std::string& text,
     const int buttons = GetMouseButtons();
     Draw(caption, layout, colors, drawBehind);
     TakeTypedText();
-    for (const std::string& key : TakeKeyPresses())
-      if (key == "Return" || key == "Escape") open = false;
-    if ((buttons & 1) && !(previousButtons & 1) && layout.ok.Contains(x, y)) open = false;
+    for (const std::string& key : TakeKeyPresses()) {
+      if (key == "Return") open = false, confirmed = true;
+      if (key == "Escape") open = false;
+    }
+    const bool leftPress = (buttons & 1) && !(previousButtons & 1);
+    if (leftPress && layout.ok.Contains(x, y)) open = false, confirmed = true;
+    if (leftPress && layout.cancel.Contains(x, y)) open = false;
+    if (question && (buttons & 2) && !(previousButtons & 2)) open = false;
     previousButtons = buttons;
     const int wait = PacingWait(start, GetTimeMs());
     if (wait > 0) WaitMilliseconds(wait);
   }
+  return confirmed || !question;
+}
+
+}  // namespace
+
+void RunMessageDialog(const std::string& caption, const std::string& text,
+                      const std::string& reason, void (*drawBehind)()) {
+  RunDialog(caption, text, reason, false, drawBehind);
+}
+
+bool AskToConfirm(const std::string& caption, const std::string& text, void (*drawBehind)()) {
+  return RunDialog(caption, text, "", true, drawBehind);
 }
 
 void ShowMessage(const std::string& caption, const std::string& text, const std::string& reason,

@@ -19,9 +19,15 @@ void ShowMessage(const std::string& caption, const std::string& text, const std:
 void RunMessageDialog(const std::string& caption, const std::string& text,
                       const std::string& reason, void (*drawBehind)());
 
-// Where the box and its OK button stand for this message, as drawn now.
+// A question with OK and キャンセル, drawn as the message is (also headless, where a script
+// answers it): true for OK (Return), false for キャンセル (Escape, a right press) or the end.
+bool AskToConfirm(const std::string& caption, const std::string& text, void (*drawBehind)());
+
+// Where the box and its buttons stand for this message, as drawn now; `cancel` is empty
+// (right < left) for a message with OK alone.
 struct MessageLayout {
-  Rect box, titleBar, ok;
+  Rect box, titleBar, ok, cancel{0, 0, -1, -1};
   std::vector<std::string> textLines, reasonLines;
 };
-MessageLayout LayOutMessage(const std::string& text, const std::string& reason);
+MessageLayout LayOutMessage(const std::string& text, const std::string& reason,
+                            bool withCancel = false);

@@ -1,6 +1,7 @@
 #include "view/play_keys.h"
 
 #include "platform/platform.h"
+#include "platform/sound.h"
 #include "state/game_state.h"
 #include "view/map_view.h"
 #include "view/view_centre.h"
@@ -37,6 +38,8 @@ bool HandlePlayKey(const std::string& key) {
     g_economyPaused = !g_economyPaused;
   } else if (key == "1" || key == "2" || key == "3") {
     g_economySpeed = key == "1" ? 1 : key == "2" ? 2 : 4;
+  } else if (key == kMuteKey) {
+    SetSoundMuted(!SoundMuted());
   } else {
     return false;
   }

@@ -1,6 +1,6 @@
 // The keyboard during play, beside the mouse: the arrow keys scroll like the window edges, Home
 // centres the view on the town, Space pauses and resumes the economy, 1, 2 and 3 set its speed
-// to x1, x2 and x4. Dialogs take their keys themselves.
+// to x1, x2 and x4, M mutes and unmutes the sound. Dialogs take their keys themselves.
 #pragma once
 #include <string>
 

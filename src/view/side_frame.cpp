@@ -3,21 +3,24 @@
 #include "state/game_state.h"
 #include "economy/building_order.h"
 #include "platform/platform.h"
+#include "platform/sound.h"
 #include "view/frame.h"
+#include "view/picture_size.h"
 #include "view/view_centre.h"
 
 
 namespace {
 
-int FirstImage(const std::vector<int>& images) { return images.empty() ? kFailedImage : images[0]; }
-
 void MeasureFirst(const std::vector<int>& images, int* width, int* height) {
-  *width = 0;
-  *height = 0;
-  GetImageSize(FirstImage(images), width, height);
+  const PictureSize size = SizeOfFirst(images);
+  *width = size.width;
+  *height = size.height;
 }
 
 }  // namespace
+
+bool PointerOverMap() { return g_mouseKnown && g_mouseX >= 0 && g_mouseX <= kSidePanelLeft; }
+bool PointerOverPanel() { return g_mouseKnown && g_mouseX > kSidePanelLeft; }
 
 Rect LeftRotateRect(int rotateWidth, int rotateHeight) {
   return {450, 10, 450 + rotateWidth, 10 + rotateHeight};
@@ -62,13 +65,22 @@ void HandleRotateButtons() {
   int rw, rh;
   MeasureFirst(g_rotateImages, &rw, &rh);
   // Tested one after the other: should the buttons overlap, a press turns both ways.
-  if (LeftRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) TurnMapInPlace(true);
-  if (RightRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) TurnMapInPlace(false);
+  if (LeftRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) {
+    PlaySound(Sound::Button);
+    TurnMapInPlace(true);
+  }
+  if (RightRotateRect(rw, rh).Contains(g_mouseX, g_mouseY)) {
+    PlaySound(Sound::Button);
+    TurnMapInPlace(false);
+  }
 }
 
 int HandleSideFrameInput(int ownTab) {
   const int tab = ClickedTabChip();
-  if (tab >= kTabHome && tab <= kTabOptions && tab != ownTab) return tab;
+  if (tab >= kTabHome && tab <= kTabOptions && tab != ownTab) {
+    PlaySound(Sound::Button);
+    return tab;
+  }
   HandleRotateButtons();
   return kTabNone;
 }

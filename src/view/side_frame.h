@@ -3,7 +3,13 @@
 #pragma once
 #include "view/rect.h"
 
-constexpr int kSidePanelLeft = 440;  // clicks with mouse x <= 440 are clicks in the map
+constexpr int kSidePanelLeft = 440;  // the panel's picture starts here
+
+// Where the pointer is this frame, by the one edge every screen uses: the map up to x = 440
+// (a press on that column acts on the map, as it always has), the panel right of it. Neither
+// when the pointer is unknown.
+bool PointerOverMap();
+bool PointerOverPanel();
 
 // The tabs that stand for a screen; chips from 3 on are drawn but do nothing.
 enum SideTab { kTabNone = -1, kTabHome = 0, kTabResources = 1, kTabOptions = 2 };

@@ -13,12 +13,6 @@
 
 namespace {
 
-struct StockSlot {
-  const char* name;  // matched to resource names byte for byte
-  int left;          // x of the icon; the number follows 16 pixels to the right
-};
-constexpr StockSlot kStockSlots[] = {{kGoodWood, 150}, {kGoodStone, 250}, {kGoodTools, 350}};
-
 // The row under the status line: the tick gauge, the town stage, the speed and the pause.
 constexpr int kGaugeTop = 19, kGaugeRowHeight = 20;
 constexpr int kGaugeLeft = 6, kGaugeWidth = 100;
@@ -56,16 +50,9 @@ void DrawStatusLine() {
   DrawStatusStrip();
   DrawImageStretched(0, 0, 16, 16, g_moneyImage, true);
   DrawFormattedText(16, 0, g_white, "%d", g_money);
-  for (const StockSlot& slot : kStockSlots) {
-    const size_t nameLength = std::strlen(slot.name);
-    // Walks the whole catalogue: a second resource of the same name is drawn over the first.
-    for (size_t i = 0; i < g_goods.size(); ++i) {
-      const ResourceType& type = *g_goods[i].type;
-      if (type.name.size() != nameLength || type.name != slot.name) continue;
-      DrawImageStretched(slot.left, 0, slot.left + 16, 16, type.img, true);
-      const double amount = i < g_goods.size() ? g_goods[i].stock : 0.0;
-      DrawFormattedText(slot.left + 16, 0, g_white, "%d", ShownStock(amount));
-    }
-  }
+  ForEachStatusGood([](int left, int, const Good& good) {
+    DrawImageStretched(left, 0, left + 16, 16, good.type->img, true);
+    DrawFormattedText(left + 16, 0, g_white, "%d", ShownStock(good.stock));
+  });
   DrawStatusOverlays();
 }

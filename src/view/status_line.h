@@ -4,6 +4,28 @@
 // top of everything else: the gauge of the next economy tick with the town stage, pause and
 // speed, and the notes of the latest ticks at the bottom of the map area.
 #pragma once
+#include <string_view>
+
+#include "state/game_state.h"
+#include "state/goods_names.h"
+
+// The goods the status line shows and where: each icon's x; its number follows 16 pixels to
+// the right. Matched to the catalogue's names byte for byte.
+struct StatusSlot {
+  const char* name;
+  int left;
+};
+inline constexpr StatusSlot kStatusSlots[] = {{kGoodWood, 150}, {kGoodStone, 250}, {kGoodTools, 350}};
+
+// Calls show(left, goodIndex, good) for every good whose name is a slot's, slot by slot and in
+// catalogue order: a second good of the same name is drawn over the first.
+template <typename Show>
+void ForEachStatusGood(Show show) {
+  for (const StatusSlot& slot : kStatusSlots)
+    for (std::size_t i = 0; i < g_goods.size(); ++i)
+      if (g_goods[i].type && std::string_view(g_goods[i].type->name) == slot.name)
+        show(slot.left, static_cast<int>(i), g_goods[i]);
+}
 
 // The strip, the money and the three stocks, then the overlays.
 void DrawStatusLine();

@@ -1,15 +1,10 @@
 #include "view/utf8_text.h"
 
+#include "i18n/utf8.h"
 #include "platform/platform.h"
 
 std::size_t Utf8SequenceLength(const std::string& text, std::size_t at) {
-  const unsigned char lead = text[at];
-  std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2
-                     : lead >= 0xE0 && lead <= 0xEF ? 3 : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-  if (length == 0 || at + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k)
-    if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80) return 0;
-  return length;
+  return DecodeUtf8(text, at).length;
 }
 
 std::vector<std::string> Utf8Characters(const std::string& utf8) {

@@ -56,9 +56,7 @@ MapPoint TownCentre() {
   Footprint all{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
   bool any = false;
   for (const auto& building : g_buildings) {
-    const BuildingType* type = FindBuildingType(building->type);
-    const Footprint cells = type ? FootprintOf(*building, *type)
-                                 : Footprint{building->x, building->y, building->x, building->y};
+    const Footprint cells = PlacedFootprint(*building);
     if (cells.minX > cells.maxX || cells.minY > cells.maxY) continue;
     any = true;
     all.minX = std::min(all.minX, cells.minX);

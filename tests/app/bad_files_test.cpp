@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "app/starting_state.h"
+#include "state/starting_state.h"
 #include "content_fixture.h"
 #include "data/resource_loader.h"
 #include "save/save_loader.h"

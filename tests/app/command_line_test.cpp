@@ -54,6 +54,19 @@ TEST(CommandLine, ParsesGoodLines) {
   EXPECT_EQ(line.autosave, false);
   ASSERT_TRUE(ParseCommandLine({"--seed", "18446744073709551615", "--frames", "1"}, &line, &error));
   EXPECT_EQ(line.seed, 18446744073709551615u);
+  ASSERT_TRUE(ParseCommandLine({"--speed", "4", "--start-menu"}, &line, &error)) << error;
+  EXPECT_EQ(line.speed, 4);
+  EXPECT_TRUE(OpensWithStartMenu(line));
+  // The menu opens by itself only in a window with no save and no script named.
+  const std::pair<Args, bool> menus[] = {{{}, true},
+                                         {{"town.sav"}, false},
+                                         {{"--script", "s.txt"}, false},
+                                         {{"--headless", "--frames", "1"}, false},
+                                         {{"--headless", "--frames", "1", "--start-menu"}, true}};
+  for (const auto& [args, opens] : menus) {
+    ASSERT_TRUE(ParseCommandLine(args, &line, &error)) << error;
+    EXPECT_EQ(OpensWithStartMenu(line), opens) << args.size();
+  }
   ASSERT_TRUE(ParseCommandLine({"--help", "--bogus"}, &line, &error));
   EXPECT_EQ(line.mode, CommandLine::Mode::Help);
   ASSERT_TRUE(ParseCommandLine({"--version"}, &line, &error));
@@ -96,6 +109,10 @@ TEST(CommandLine, RefusesBadLinesWithAMessage) {
       {{"--check", "--scale", "2"}, "--scale"},
       {{"--autosave", "--no-autosave"}, "--no-autosave"},
       {{"--check", "--autosave"}, "--autosave"},
+      {{"--speed", "3"}, "--speed"},
+      {{"--speed", "+2"}, "+2"},
+      {{"--speed"}, "--speed"},
+      {{"--check", "--start-menu"}, "--start-menu"},
   };
   for (const BadCase& c : cases) {
     CommandLine line;
@@ -114,7 +131,7 @@ TEST(CommandLine, EnglishUsageLooksAsBefore) {
   EXPECT_EQ(UsageText(),
             "usage: mirutana [--data DIR] [--save-dir DIR] [--seed N] [--headless] [--frames N]\n"
             "                [--script FILE] [--screenshot FILE] [--scale N] [--record FILE]\n"
-            "                [--autosave | --no-autosave] [SAVE.sav]\n"
+            "                [--autosave | --no-autosave] [--speed N] [--start-menu] [SAVE.sav]\n"
             "       mirutana --check [--data DIR] [--format json] [SAVE.sav ...]\n"
             "       mirutana --help | --version\n"
             "\n"
@@ -130,6 +147,9 @@ TEST(CommandLine, EnglishUsageLooksAsBefore) {
             "  --record FILE      record the input as a --script file (the seed at its top)\n"
             "  --autosave         write autosave.sav every 10 ticks and at the end (default: in a window)\n"
             "  --no-autosave      no autosave\n"
+            "  --speed N          start the economy at speed 1, 2 or 4 (default: the settings' speed)\n"
+            "  --start-menu       start with the start menu (default: in a window when no save or\n"
+            "                     script is named)\n"
             "  --check            check the content (and saves) and report problems\n"
             "  --format json      --check reports as JSON\n"
             "\n"

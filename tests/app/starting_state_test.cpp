@@ -1,5 +1,5 @@
 // The state a new game starts from, above all the starting stocks matched by exact names.
-#include "app/starting_state.h"
+#include "state/starting_state.h"
 
 #include <gtest/gtest.h>
 

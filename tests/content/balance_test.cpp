@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "state/game_state.h"
-#include "app/starting_state.h"
+#include "state/starting_state.h"
 #include "economy/building_order.h"
 #include "economy/economy_tick.h"
 #include "platform/random.h"

@@ -7,7 +7,7 @@
 
 #include "app/config_reader.h"
 #include "state/game_state.h"
-#include "app/starting_state.h"
+#include "state/starting_state.h"
 #include "data/building_loader.h"
 #include "data/resource_loader.h"
 #include "support/test_paths.h"

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "app/scene_init.h"
+#include "app/run_settings.h"
+#include "scenes/scene_select_building.h"
 #include "economy/placement.h"
 #include "platform/platform.h"
 #include "platform/random.h"
@@ -206,6 +208,9 @@ TEST_F(MonkeyRun, RandomPlayKeepsMoneyBuildingsAndStocksSound) {
     scene_ = next;
     const int frame = PresentedFrameCount();
     bool sound = true;
+    // 終了 in the option menu ends the game as the player asked: play on from the home screen,
+    // as after starting again and continuing.
+    if (scene_ == nullptr && g_exitCode == 0 && !CloseRequested()) scene_ = new Scene_SelectBuilding;
     if (scene_ == nullptr) {
       ADD_FAILURE() << where << frame << ": the game ended";
       sound = false;

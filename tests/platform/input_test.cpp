@@ -2,6 +2,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/headless_support.h"
 #include "platform/platform.h"
 #include "platform/script_parser.h"
@@ -252,6 +254,30 @@ TEST_F(InputTest, CtrlAIsReportedUnderANameNoScriptHolds) {
   ASSERT_EQ(PumpMessages(), 0);
   EXPECT_EQ(TakeKeyPresses(), std::vector<std::string>{kSelectAllKey});
   EXPECT_FALSE(ParseScript(std::string("1 key ") + kSelectAllKey + "\n").ok);
+}
+
+// M mutes: reported without Ctrl, Alt or the system key, and left out of a recording.
+TEST_F(InputTest, MIsReportedForMutingAndARecordingLeavesItOut) {
+  const std::string scratch = ScratchDir();
+  PlatformOptions options;
+  options.recordPath = scratch + "/input.txt";
+  Start(options);
+  PushKey(SDLK_m);
+  PushKey(SDLK_m, KMOD_LSHIFT);
+  PushKey(SDLK_m, KMOD_LCTRL);
+  PushKey(SDLK_m, KMOD_RALT);
+  PushKey(SDLK_m, KMOD_LGUI);
+  PushKey(SDLK_RETURN);
+  ASSERT_EQ(PumpMessages(), 0);
+  EXPECT_EQ(TakeKeyPresses(), (std::vector<std::string>{kMuteKey, kMuteKey, "Return"}));
+  EndPlatform();
+  const ScriptParseResult replay = ParseScript(ReadFile(options.recordPath));
+  std::filesystem::remove_all(scratch);
+  ASSERT_TRUE(replay.ok) << replay.error;
+  std::vector<std::string> keys;
+  for (const ScriptEvent& e : replay.events)
+    if (e.kind == ScriptEvent::Kind::Key) keys.push_back(e.text);
+  EXPECT_EQ(keys, std::vector<std::string>{"Return"});
 }
 
 TEST_F(InputTest, ARecordingNotesCtrlAAndTheWheelButStaysAScript) {

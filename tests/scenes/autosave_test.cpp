@@ -42,7 +42,7 @@ class Autosave : public SceneRun {
   // its outcome in the notes.
   void RunAutosaveTick() {
     g_autosave = true;
-    g_ticksSinceAutosave = kTicksPerAutosave - 1;
+    g_ticksSinceAutosave = g_ticksPerAutosave - 1;
     RunTickFrame();
     WaitForAutosave();
     g_frameCount = 601;
@@ -59,7 +59,7 @@ TEST_F(Autosave, EveryTenthTickOfAChangedGameWritesAutosaveAndSaysSo) {
   g_saveDir = ScratchDir() + "/saves";  // made when missing
   Spend(100);
   g_autosave = true;
-  g_ticksSinceAutosave = kTicksPerAutosave - 2;
+  g_ticksSinceAutosave = g_ticksPerAutosave - 2;
   RunTickFrame();
   WaitForAutosave();
   EXPECT_FALSE(std::filesystem::exists(AutosavePath())) << "the ninth tick";

@@ -1,6 +1,6 @@
 // The keyboard during play and the economy's clock, run headless on the shipped content with
-// scripted keys: pause, speed x4, arrows, Home, the turn that keeps the centre, and the notes of
-// a tick that evolves and decays.
+// scripted keys: pause, speed x4, arrows, Home, mute, the turn that keeps the centre, and the
+// notes of a tick that evolves and decays.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "economy/building_order.h"
 #include "platform/random.h"
+#include "platform/sound.h"
 #include "scene_run.h"
 #include "scenes/scene_select_building.h"
 #include "state/game_state.h"
@@ -83,6 +84,19 @@ TEST_F(PlayKeys, ArrowsScrollLikeTheEdgesAndHomeCentresTheTown) {
   const MapPoint centre = ViewCentre();
   EXPECT_NEAR(centre.x, 32.5, 0.05);
   EXPECT_NEAR(centre.y, 10.5, 0.05);
+}
+
+// M mutes and unmutes the sound.
+TEST_F(PlayKeys, MMutesAndUnmutesTheSound) {
+  Start({KeyAt(2, kMuteKey), KeyAt(3, kMuteKey)});
+  ASSERT_FALSE(HasFatalFailure());
+  Scene_SelectBuilding home;
+  const bool muted[] = {false, true, false};
+  for (bool expected : muted) {
+    Frame(&home);
+    EXPECT_EQ(SoundMuted(), expected) << "frame " << g_frameCount;
+  }
+  SetSoundMuted(false);
 }
 
 TEST_F(PlayKeys, TurningKeepsTheCentreCellInTheMiddle) {

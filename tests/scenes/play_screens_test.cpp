@@ -26,12 +26,13 @@ int Hut() { return CatalogueTypeAt(460, 100); }
 
 TEST_F(PlayScreens, PlacingStopsAtTheSidePanelEdgeAndOutsideTheMap) {
   // With the view at (0, 0), x 440 and 439 at y 300 are over cell (3, 15); (300, 20) is
-  // beyond the map's top-right edge. The side panel is 200 wide: placing needs x < 440.
+  // beyond the map's top-right edge. Every screen counts x 440 as the map's and 441 as the
+  // side panel's.
   struct EdgeCase {
     int x, y;
     size_t placed;
   };
-  const EdgeCase cases[] = {{439, 300, 1}, {440, 300, 0}, {300, 20, 0}};
+  const EdgeCase cases[] = {{439, 300, 1}, {440, 300, 1}, {441, 300, 0}, {300, 20, 0}};
   for (const EdgeCase& c : cases) {
     Start(PressAt(c.x, c.y));
     ASSERT_FALSE(HasFatalFailure());

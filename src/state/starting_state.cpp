@@ -1,4 +1,4 @@
-#include "app/starting_state.h"
+#include "state/starting_state.h"
 
 #include <cstring>
 
