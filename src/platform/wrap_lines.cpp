@@ -2,19 +2,19 @@
 
 #include <vector>
 
+#include "i18n/utf8.h"
+
 namespace {
 
-// The bytes of one character: its lead byte and the continuation bytes after it.
+// The bytes of the character at `at`; a byte that starts no valid sequence stands alone.
 std::size_t CharacterLength(const std::string& text, std::size_t at) {
-  std::size_t end = at + 1;
-  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  return end - at;
+  const std::size_t length = DecodeUtf8(text, at).length;
+  return length > 0 ? length : 1;
 }
 
-// Kana, kanji and full-width forms start at U+3000, whose lead bytes are E3 and above; they
-// take two columns.
+// Kana, kanji and full-width forms (U+3000 on) take two columns.
 int Columns(const std::string& text, std::size_t at) {
-  return static_cast<unsigned char>(text[at]) >= 0xE3 ? 2 : 1;
+  return DecodeUtf8(text, at).code >= 0x3000 ? 2 : 1;
 }
 
 // One unit that is never split unless it alone is too long: a run of narrow non-space
