@@ -18,6 +18,7 @@
 #include "bench_content.h"
 #include "economy/building_order.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 #include "scenes/scene_build_building.h"
 #include "state/game_state.h"
 #include "view/view_centre.h"

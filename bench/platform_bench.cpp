@@ -10,6 +10,7 @@
 
 #include "bench_content.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 
 namespace {
 

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   const std::shared_ptr<XMLNodes> root = ParseXMLText(bytes, &error);
   if (!root) return 0;
-  const ImageLoader images{LoadImage, ImageSize, LoadTiles};
+  const ImageLoader images{LoadImage, ImageSize, LoadTiles, Measure};
   const std::string dataDir = "content";
 
   std::vector<std::shared_ptr<ResourceType>> resources =

@@ -6,9 +6,9 @@
 set -u
 cmake=$1 build=$2 id=$3
 
-for tool in desktop-file-validate appstreamcli update-mime-database; do
+for tool in desktop-file-validate appstreamcli update-mime-database gio; do
   if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: install desktop-file-utils, appstream and shared-mime-info" \
+    echo "$tool is missing: install desktop-file-utils, appstream, shared-mime-info and libglib2.0-bin" \
       "(tools/setup.sh test does)"
     exit 1
   fi
@@ -88,6 +88,25 @@ check_game() {
     { head -n 3 "$work/check.txt"; fail "$game does not read the content installed beside it"; }
 }
 check_game "$prefix"
+
+# The save type is claimed by the content: a town the installed game saved is of it under any
+# name, and another program's .sav is not (GLib reads the type as the desktop does).
+printf '1 key 3\n2 mouse 460 100 0\n3 mouse 460 100 1\n4 mouse 460 100 0\n5 mouse 320 180 0\n6 mouse 320 180 1\n7 mouse 320 180 0\n' \
+  >"$work/place.txt"
+(cd "$work/empty" && XDG_DATA_HOME=$work/data "$prefix/bin/mirutana" --headless --autosave \
+  --save-dir "$work/saves" --script "$work/place.txt" --frames 1501 >"$work/run.log" 2>&1) ||
+  { cat "$work/run.log"; fail "the installed game could not save a town"; }
+content_type() {
+  XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$share:/usr/share gio info -a standard::content-type "$1" |
+    sed -n 's/.*standard::content-type: //p'
+}
+cp "$work/saves/autosave.sav" "$work/town.dat"
+[ "$(content_type "$work/town.dat")" = "$type" ] ||
+  fail "a saved town named town.dat is $(content_type "$work/town.dat"), not $type"
+[ "$(content_type "$work/saves/autosave.sav")" = "$type" ] || fail "a saved town is not $type"
+printf 'SAVEGAME\001\002\003 not a town\n' >"$work/other.sav"
+[ "$(content_type "$work/other.sav")" != "$type" ] || fail "another program's .sav is taken for $type"
+
 mv "$prefix" "$work/moved"
 check_game "$work/moved"
 exit $status

@@ -26,7 +26,7 @@ fi
 if [ "$mode" != play ] && [ "$mode" != package ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev xvfb xauth)
   # The install test validates the desktop entry, the metainfo and the MIME package.
-  packages+=(desktop-file-utils appstream shared-mime-info)
+  packages+=(desktop-file-utils appstream shared-mime-info libglib2.0-bin)
   # The record-and-replay test plays in a real window under Xvfb, with a window manager.
   packages+=(xdotool openbox x11-utils)
 fi

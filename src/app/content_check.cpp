@@ -73,7 +73,7 @@ int CheckLoadTiles(const std::string& path, int total, int across, int down, int
   return ok ? 0 : -1;
 }
 
-const ImageLoader kCheckImages{CheckLoadImage, CheckImageSize, CheckLoadTiles};
+const ImageLoader kCheckImages{CheckLoadImage, CheckImageSize, CheckLoadTiles, ReadImageFileSize};
 
 struct CheckedSave {
   std::string file;

@@ -7,9 +7,9 @@ void LoadSheet(const char* relativePath, int count, std::vector<int>* tiles) {
   tiles->assign(count > 0 ? count : 0, kFailedImage);
   if (count <= 0) return;
   const std::string path = DataPath(relativePath);
-  // The sheet is loaded whole once only to measure it.
+  // Measured from the file's header: the sheet is decoded once, when it is cut.
   int width = 0, height = 0;
-  GetImageSize(LoadImage(path), &width, &height);
+  ReadImageFileSize(path, &width, &height);
   LoadImageTiles(path, count, count, 1, width / count, height, tiles->data());
 }
 

@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "platform/script_parser.h"
 #include "app/scene_init.h"
+#include "app/shell_quote.h"
 #include "save/settings_file.h"
 #include "state/settings.h"
 
@@ -39,20 +40,34 @@ bool ReadWholeFile(const std::string& path, std::string* contents) {
   return !in.bad();
 }
 
-// The top of a --record script: the seed, and the command that replays it.
+// The top of a --record script: the version, the seed, and the command that replays it.
 // Everything that steers the game's course is named: the seed, the content, the save folder
 // and the autosave (whose files the load chooser lists), the starting speed, the start menu
-// and a save loaded at start.
+// and a save loaded at start. Paths are quoted for a shell.
 std::string RecordHeader(std::uint64_t seed, const CommandLine& line) {
   std::string replay = "mirutana --headless --seed " + std::to_string(seed) + " --data " +
-                       g_dataDir + " --save-dir " + g_saveDir +
+                       ShellQuoted(g_dataDir) + " --save-dir " + ShellQuoted(g_saveDir) +
                        (g_autosave ? " --autosave" : " --no-autosave") +
                        " --speed " + std::to_string(g_startSpeed);
   if (g_showStartMenu) replay += " --start-menu";
-  if (!line.saves.empty()) replay += " " + line.saves[0];
-  return "# mirutana " MIRUTANA_VERSION " input, written by --record\n"
-         "# seed " + std::to_string(seed) + "\n"
-         "# replay: " + replay + " --script " + line.recordPath + "\n";
+  if (!line.saves.empty()) replay += " " + ShellQuoted(line.saves[0]);
+  replay += " --script " + ShellQuoted(line.recordPath);
+  return RecordedScriptHeader(MIRUTANA_VERSION, seed, replay);
+}
+
+// A recorded script replays exactly only in the version that recorded it and with its seed:
+// otherwise the run goes on, with a warning that it may go differently.
+void WarnAboutReplay(const ScriptParseResult& script, const CommandLine& line) {
+  if (!script.recordedBy.empty() && script.recordedBy != MIRUTANA_VERSION)
+    std::fprintf(stderr, "mirutana: %s\n",
+                 Format(_("%s は mirutana %s で記録されました (これは %s): 同じようには進まないかもしれません"),
+                        line.scriptPath.c_str(), script.recordedBy.c_str(), MIRUTANA_VERSION)
+                     .c_str());
+  if (script.recordedSeed && line.seed != script.recordedSeed)
+    std::fprintf(stderr, "mirutana: %s\n",
+                 Format(_("%s は --seed %s で記録されました: 同じ町にするにはそれを付けてください"),
+                        line.scriptPath.c_str(), std::to_string(*script.recordedSeed).c_str())
+                     .c_str());
 }
 
 }  // namespace
@@ -119,6 +134,7 @@ int RunProgram(int argc, char** argv) {
       return UsageError(Format(_("%s: %s を読めません"), "--script", line.scriptPath.c_str()));
     ScriptParseResult script = ParseScript(contents);
     if (!script.ok) return UsageError(line.scriptPath + ": " + script.error);
+    WarnAboutReplay(script, line);
     options.script = std::move(script.events);
     options.scriptEndsRun = line.headless && line.frames == 0;
   }

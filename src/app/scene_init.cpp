@@ -53,7 +53,7 @@ Scene_Base* Scene_Init::Update() {
   if (!problem.empty()) return Fail(_("コンフィグファイルの読み込みに失敗しました"), problem);
 
   LoadImages();
-  const ImageLoader images{&LoadImage, &GetImageSize, &LoadImageTiles};
+  const ImageLoader images{&LoadImage, &GetImageSize, &LoadImageTiles, &ReadImageFileSize};
   std::string error;
   const auto resourceTypes = LoadResourceTypes(g_dataDir, images, &error);
   if (!error.empty()) return Fail(_("資源の定義を読み込めませんでした"), error);

@@ -29,13 +29,14 @@ struct BuildingType {
   std::vector<int> requiredResources;            // a deficit in one of these may demolish it
   std::vector<int> images;                       // directions 0..3, then the thumbnail
 
-  BuildingType(std::string name, int x, int y, bool buildable, bool residence, int stage,
-               int buildMoney, int incomeMoney, std::vector<ResourceRequirement> resources,
-               std::vector<ResourceIncome> incomeResources, std::vector<int> images)
-      : name(std::move(name)), x(x), y(y), buildable(buildable), residence(residence),
-        stage(stage), buildMoney(buildMoney), incomeMoney(incomeMoney),
-        resources(std::move(resources)), incomeResources(std::move(incomeResources)),
-        images(std::move(images)) {}
+  BuildingType(std::string typeName, int sideX, int sideY, bool canBuild, bool isResidence,
+               int fromStage, int cost, int moneyPerTick,
+               std::vector<ResourceRequirement> toBuild, std::vector<ResourceIncome> perTick,
+               std::vector<int> pictures)
+      : name(std::move(typeName)), x(sideX), y(sideY), buildable(canBuild),
+        residence(isResidence), stage(fromStage), buildMoney(cost), incomeMoney(moneyPerTick),
+        resources(std::move(toBuild)), incomeResources(std::move(perTick)),
+        images(std::move(pictures)) {}
 
   std::string GetName() const { return name; }
   std::vector<ResourceRequirement> GetResources() const { return resources; }

@@ -8,4 +8,6 @@ struct ImageLoader {
   void (*getImageSize)(int handle, int* width, int* height);
   int (*loadImageTiles)(const std::string& path, int total, int across, int down, int tileWidth,
                         int tileHeight, int* handles);
+  // The size a picture file declares, read without decoding it; false when it declares none.
+  bool (*measureFile)(const std::string& path, int* width, int* height);
 };

@@ -8,7 +8,7 @@ struct ResourceType {
   int img = -1;      // image handle of the resource's picture, -1 when it failed to load
   int price = 0;     // money for one unit bought; sold at half
 
-  ResourceType(std::string name, int img, int price)
-      : name(std::move(name)), img(img), price(price) {}
+  ResourceType(std::string catalogueName, int image, int unitPrice)
+      : name(std::move(catalogueName)), img(image), price(unitPrice) {}
   std::string GetName() const { return name; }
 };

@@ -9,7 +9,8 @@
 
 class XMLNodes {
  public:
-  XMLNodes(std::string name, std::string text) : name(std::move(name)), text(std::move(text)) {}
+  XMLNodes(std::string nodeName, std::string nodeText)
+      : name(std::move(nodeName)), text(std::move(nodeText)) {}
 
   std::string GetName() const { return name; }
   std::string GetText() const { return text; }

@@ -97,7 +97,7 @@ bool Gather(xmlNode* first, std::vector<Pending>& out, ReadState& state) {
       case XML_ENTITY_REF_NODE: {
         xmlEntity* entity = xmlGetDocEntity(node->doc, node->name);
         if (!entity || entity->etype != XML_INTERNAL_GENERAL_ENTITY) {
-          state.error = "entity &" + Utf8Of(node->name) + "; refers to content outside the file";
+          state.error = Format(_("実体参照 &%s; はファイルの外を指しています"), Utf8Of(node->name).c_str());
           return false;
         }
         if (!Gather(entity->children, out, state)) return false;

@@ -1,6 +1,7 @@
-// The town's simulation, run once every 600 frames from the end of every screen's frame:
-// resource income, money income, decay of buildings short of what they need, evolution into
-// successor types, and the clearing of negative stocks.
+// The town's simulation, run once per economy tick from the end of every screen's frame (every
+// 600 frames at x1, 300 at x2, 150 at x4, none while paused: view/frame.h): resource income,
+// money income, decay of buildings short of what they need, evolution into successor types, and
+// the clearing of negative stocks.
 #pragma once
 #include <vector>
 
@@ -9,7 +10,6 @@
 // Chance thresholds against GetRandom(100), which draws 0 to 100 inclusive.
 constexpr int kDecayBelow = 5;    // a building short of a required resource goes: 5 in 101
 constexpr int kEvolveBelow = 10;  // an eligible building evolves: 10 in 101
-constexpr int kFramesPerTick = 600;
 
 // What a tick did to the town, for the notes the player reads.
 struct TickReport {

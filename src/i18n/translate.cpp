@@ -28,6 +28,21 @@ bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
 const char* Translate(const char* msgid) { return dgettext(kTextDomain, msgid); }
 
+const char* TranslateInto(const char* language, const char* msgid) {
+  const char* chosen = std::getenv("LANGUAGE");
+  const std::string previous = chosen ? chosen : "";
+  setenv("LANGUAGE", language, 1);
+  ++_nl_msg_cat_cntr;
+  // The catalogue stays loaded once read, so the text outlives the switch back.
+  const char* text = dgettext(kTextDomain, msgid);
+  if (chosen)
+    setenv("LANGUAGE", previous.c_str(), 1);
+  else
+    unsetenv("LANGUAGE");
+  ++_nl_msg_cat_cntr;
+  return text;
+}
+
 const char* ContentName(const std::string& name) {
   // gettext("") is the catalogue's header, not an empty name.
   if (name.empty()) return name.c_str();

@@ -7,6 +7,11 @@
 const char* Translate(const char* msgid) __attribute__((format_arg(1)));
 
 #define _(msgid) Translate(msgid)
+
+// The text in `language` ("en"), whatever language the game speaks; the msgid when that
+// catalogue does not translate it. For a message that must be readable where the player's
+// language cannot be shown (no font has its characters). Needs SetUpLanguage first.
+const char* TranslateInto(const char* language, const char* msgid) __attribute__((format_arg(2)));
 #define N_(msgid) msgid
 
 // The display name of a catalogue name; the name itself when untranslated. The result lives as

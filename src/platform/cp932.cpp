@@ -4,17 +4,32 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "i18n/format.h"
+#include "i18n/translate.h"
 
 namespace {
 
-// One converter per direction for the whole run: opening one costs more than most conversions.
-iconv_t Converter(const char* to, const char* from) {
+// Without glibc's CP932 table nothing the game reads could be understood, nor anything it
+// writes: it says what is missing and ends at once (the first file read or written asks).
+iconv_t OpenConverter(const char* to, const char* from) {
   iconv_t cd = iconv_open(to, from);
-  // Without glibc's CP932 table nothing the game reads could be understood: fail loudly.
-  if (cd == reinterpret_cast<iconv_t>(-1)) std::abort();
-  return cd;
+  if (cd != reinterpret_cast<iconv_t>(-1)) return cd;
+  const std::string why = std::strerror(errno);
+  std::fprintf(stderr, "mirutana: %s\n",
+               Format(_("文字コードを %s から %s へ変換できません (%s)。"
+                        "glibc の変換モジュール (パッケージ libc6 の gconv) が必要です"),
+                      from, to, why.c_str())
+                   .c_str());
+  std::fflush(stderr);
+  std::_Exit(EXIT_FAILURE);
 }
+
+// One converter per direction for the whole run: opening one costs more than most conversions.
+iconv_t Converter(const char* to, const char* from) { return OpenConverter(to, from); }
 
 iconv_t Decoder() {
   thread_local iconv_t cd = Converter("UTF-8", "CP932");
@@ -66,10 +81,6 @@ std::optional<std::string> Convert(iconv_t cd, std::string_view input, bool loss
 
 }  // namespace
 
-std::optional<std::string> Cp932ToUtf8(std::string_view cp932) {
-  return Convert(Decoder(), cp932, false);
-}
-
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
   return Convert(Encoder(), utf8, false);
 }
@@ -77,3 +88,5 @@ std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
 std::string Cp932ToUtf8Lossy(std::string_view cp932) {
   return Convert(Decoder(), cp932, true).value_or(std::string());
 }
+
+void RequireConverter(const char* to, const char* from) { iconv_close(OpenConverter(to, from)); }

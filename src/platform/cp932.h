@@ -6,9 +6,10 @@
 #include <string>
 #include <string_view>
 
-// nullopt when the bytes are not valid CP932.
-std::optional<std::string> Cp932ToUtf8(std::string_view cp932);
 // nullopt when the text is not valid UTF-8 or holds a character CP932 cannot represent.
 std::optional<std::string> Utf8ToCp932(std::string_view utf8);
 // For reading leniently: bytes that do not decode become U+FFFD instead of failing.
 std::string Cp932ToUtf8Lossy(std::string_view cp932);
+// Ends the program with a message naming the two encodings when this system has no converter
+// between them; CP932 conversions ask this themselves when first used.
+void RequireConverter(const char* to, const char* from);

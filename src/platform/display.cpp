@@ -48,6 +48,38 @@ void ToggleFullscreen() {
   g_platform.fullscreen = full;
 }
 
+// The window's 640 x 480 picture, as a render target; false with a message when it cannot be made.
+bool MakePicture() {
+  g_platform.picture = SDL_CreateTexture(g_platform.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
+  if (!g_platform.picture || SDL_SetRenderTarget(g_platform.renderer, g_platform.picture) != 0) {
+    ReportProblem(Format(_("ウィンドウに描画できません: %s"), SDL_GetError()));
+    return false;
+  }
+  SDL_SetTextureScaleMode(g_platform.picture, SDL_ScaleModeNearest);
+  return true;
+}
+
+// The renderer lost what its render targets held (the picture and every layer), or with the
+// device every texture. The layers are released, so the map makes its pictures again, and with
+// the device the images are read again from their files and the texts rasterised again; the
+// frame is drawn anew from its calls.
+void RecoverRenderer(bool deviceLost) {
+  ResetDrawList();  // kept calls may name textures that go now
+  ReleaseLayers();
+  if (deviceLost) {
+    ReloadImages();
+    DropRenderedTexts();
+    if (g_platform.picture) {
+      SDL_DestroyTexture(g_platform.picture);
+      g_platform.picture = nullptr;
+      MakePicture();  // without it the game draws straight into the window
+    }
+  }
+  ++g_platform.layerGeneration;
+  g_platform.windowNeedsPresent = true;
+}
+
 }  // namespace
 
 bool OpenWindow() {
@@ -87,16 +119,12 @@ bool OpenWindow() {
   g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, 0);
   if (!g_platform.renderer)
     g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, SDL_RENDERER_SOFTWARE);
-  if (g_platform.renderer) {
-    UpdatePlacement();
-    g_platform.picture = SDL_CreateTexture(g_platform.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, kScreenWidth, kScreenHeight);
-  }
-  if (!g_platform.picture || SDL_SetRenderTarget(g_platform.renderer, g_platform.picture) != 0) {
+  if (!g_platform.renderer) {
     ReportProblem(Format(_("ウィンドウに描画できません: %s"), SDL_GetError()));
     return false;
   }
-  SDL_SetTextureScaleMode(g_platform.picture, SDL_ScaleModeNearest);
+  UpdatePlacement();
+  if (!MakePicture()) return false;
   // After the renderer: making one may set the window's title again.
   SetLegacyWindowTitle();
   return true;
@@ -122,18 +150,15 @@ void PresentPicture() {
 }
 
 bool HandleDisplayEvent(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+    RecoverRenderer(event.type == SDL_RENDER_DEVICE_RESET);
+    return true;
+  }
   if (!g_platform.window) return false;
   if (event.type == SDL_WINDOWEVENT) {
     // Shown, exposed, resized, restored: the window wants its picture again.
     g_platform.windowNeedsPresent = true;
     return false;  // the input side follows the pointer's comings and goings
-  }
-  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
-    // The picture and every layer lost their content: draw everything anew.
-    ++g_platform.layerGeneration;
-    ForceRedraw();
-    g_platform.windowNeedsPresent = true;
-    return true;
   }
   if (event.type == SDL_KEYDOWN && !event.key.repeat) {
     const SDL_Keycode key = event.key.keysym.sym;

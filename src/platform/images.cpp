@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,8 +23,15 @@ struct Image {
   bool layer = false;              // a render target the game draws into
 };
 
+// A texture the platform owns, with the file it was made from ("" for a layer), so that it can
+// be made again when the renderer loses its textures.
+struct HeldTexture {
+  SDL_Texture* texture = nullptr;  // null once released
+  std::string path;
+};
+
 std::vector<Image> g_images;
-std::vector<SDL_Texture*> g_textures;  // owned; released only by EndPlatform
+std::vector<HeldTexture> g_textures;  // released by ReleaseLayer, a renderer reset or EndPlatform
 
 Image* Find(int handle) {
   if (handle <= 0 || handle > static_cast<int>(g_images.size())) return nullptr;
@@ -97,7 +105,7 @@ SDL_Texture* LoadTexture(const std::string& path, int* width, int* height, bool*
     ReportProblem(Format(_("画像 %s を保持できません: %s"), path.c_str(), SDL_GetError()));
     return nullptr;
   }
-  g_textures.push_back(texture);
+  g_textures.push_back({texture, path});
   return texture;
 }
 
@@ -121,13 +129,53 @@ void Draw(const Image& image, const SDL_Rect& target, bool transparent, SDL_Rend
   SubmitDraw(call);
 }
 
+// Points every image that shows `from` at `to` (null: they name nothing any more).
+void Retarget(SDL_Texture* from, SDL_Texture* to) {
+  for (Image& image : g_images)
+    if (image.texture == from) image.texture = to;
+}
+
 }  // namespace
 
 void ReleaseImages() {
-  for (SDL_Texture* texture : g_textures)
-    if (texture) SDL_DestroyTexture(texture);
+  for (const HeldTexture& held : g_textures)
+    if (held.texture) SDL_DestroyTexture(held.texture);
   g_textures.clear();
   g_images.clear();
+}
+
+void ReleaseLayers() {
+  if (g_platform.layerTarget) SetBackBufferTarget();
+  for (HeldTexture& held : g_textures) {
+    if (!held.texture || !held.path.empty()) continue;
+    Retarget(held.texture, nullptr);
+    SDL_DestroyTexture(held.texture);
+    held.texture = nullptr;
+  }
+}
+
+void ReloadImages() {
+  for (HeldTexture& held : g_textures) {
+    if (!held.texture || held.path.empty()) continue;
+    SDL_Surface* surface = DecodePng(held.path, true);
+    SDL_Texture* again =
+        surface ? SDL_CreateTextureFromSurface(g_platform.renderer, surface) : nullptr;
+    if (surface) SDL_FreeSurface(surface);
+    if (!again)
+      ReportProblem(Format(_("画像 %s を読み込み直せません: %s"), held.path.c_str(), SDL_GetError()));
+    // A picture that cannot be read again draws as nothing, like one that never loaded; the
+    // tiles keep their places in the sheet.
+    Retarget(held.texture, again);
+    SDL_DestroyTexture(held.texture);
+    held.texture = again;
+  }
+}
+
+int HeldImageTextureCount() {
+  int count = 0;
+  for (const HeldTexture& held : g_textures)
+    if (held.texture) ++count;
+  return count;
 }
 
 int LoadImage(const std::string& path) {
@@ -159,7 +207,7 @@ int LoadImageTiles(const std::string& path, int total, int across, int down, int
     SDL_FreeSurface(probe);
     return kFailedImage;
   }
-  g_textures.push_back(texture);
+  g_textures.push_back({texture, path});
   const OpacityProbe opacity(probe);
   for (int i = 0; i < total; ++i) {
     SDL_Rect source{(i % across) * tileWidth, (i / across) * tileHeight, tileWidth, tileHeight};
@@ -208,7 +256,7 @@ int CreateLayer(int width, int height) {
   SDL_Texture* texture = SDL_CreateTexture(g_platform.renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return kFailedImage;
-  g_textures.push_back(texture);
+  g_textures.push_back({texture, ""});
   const int handle = AddImage(Image{texture, SDL_Rect{0, 0, width, height}, true, true});
   ClearLayer(handle);
   return handle;
@@ -233,8 +281,8 @@ void ReleaseLayer(int handle) {
   if (!image || !image->layer) return;
   if (g_platform.layerTarget == image->texture) SetBackBufferTarget();
   CarryOutPendingDraws();  // a kept call may still copy from it
-  for (SDL_Texture*& texture : g_textures)
-    if (texture == image->texture) texture = nullptr;
+  for (HeldTexture& held : g_textures)
+    if (held.texture == image->texture) held.texture = nullptr;
   SDL_DestroyTexture(image->texture);
   image->texture = nullptr;
   ForceRedraw();

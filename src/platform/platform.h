@@ -91,15 +91,14 @@ void ReleaseLayer(int handle);                       // its handle names nothing
 void SetLayerClip(int x, int y, int width, int height);
 void ResetLayerClip();
 unsigned LayerGeneration();
-// Literal drawing, the yardstick of benchmarks and pixel tests: every call is carried out at
-// once, every image with transparency is blended (even one with no transparent pixel), and every
-// frame is drawn and presented anew. Off by default.
-void SetLiteralDrawing(bool on);
+// Literal drawing (SetLiteralDrawing, test_hooks.h) is on: every call is carried out at once and
+// every frame is drawn anew.
 bool LiteralDrawing();
-// Frames whose drawing was carried out (not skipped as unchanged) since InitPlatform.
-int DrawnFrameCount();
 // Decodes a picture file completely, as LoadImage does, without a window; false when it cannot.
 bool DecodeImageFile(const std::string& path, int* width, int* height);
+// The size a PNG file declares in its header, without decoding it (png_header.h); false (and
+// 0 x 0) when the file cannot be read or is no PNG.
+bool ReadImageFileSize(const std::string& path, int* width, int* height);
 
 // Clock
 int GetTimeMs();                                     // non-negative; virtual when headless
@@ -138,27 +137,6 @@ void SetTextInputPlace(int left, int top, int right, int bottom);
 // Headless: stderr only.
 void ShowMessageBox(const std::string& text, const std::string& caption);
 
-// Writes the current back buffer as a PNG (tests and tools); false on failure.
-bool SaveScreenshot(const std::string& path);
 // True when EndPlatform could not write the --screenshot file (it says why on stderr).
 bool ScreenshotFailed();
 
-// Tests: the back buffer's colour at (x, y) as MakeColor would pack it; false off screen or
-// before InitPlatform. The number of texts held rendered in the text cache.
-bool ReadPixel(int x, int y, int* rgb);
-// Tests: the whole back buffer, row by row, each pixel as MakeColor packs it; empty before
-// InitPlatform.
-std::vector<int> ReadFrame();
-// The next frame is drawn and presented anew even if nothing changed (benchmarks of a drawn frame).
-void RedrawNextFrame();
-int TextCacheSize();
-
-// Tests: where texts land. While recording, every drawn text is kept with its frame (the
-// presented frames before it) and the box it covers; TakeDrawnTexts hands them over.
-struct DrawnText {
-  int frame = 0;
-  int left = 0, top = 0, right = 0, bottom = 0;  // exclusive right and bottom
-  std::string text;
-};
-void RecordDrawnTexts(bool on);
-std::vector<DrawnText> TakeDrawnTexts();

@@ -10,6 +10,7 @@
 
 #include "platform/letterbox.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 
 struct PlatformState {
   PlatformOptions options;
@@ -52,6 +53,9 @@ bool StartText();                        // text.cpp: opens the Japanese font; f
 void StopText();
 void AgeTextCache(int presentedFrame);   // drops cached text unused for a while
 void ReleaseImages();                    // images.cpp
+void ReleaseLayers();                    // every layer's handle names nothing afterwards
+void ReloadImages();                     // every image's texture made again from its file
+void DropRenderedTexts();                // text.cpp: texts are rasterised again when drawn
 void ResetInput();                       // input.cpp
 // display.cpp: the window and how the picture is shown in it.
 bool OpenWindow();                       // false with a message (no display, no window)

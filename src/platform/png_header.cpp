@@ -5,6 +5,7 @@
 
 #include "i18n/format.h"
 #include "i18n/translate.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -35,6 +36,14 @@ std::optional<PngSize> ReadPngSize(const std::string& path) {
   unsigned char bytes[kPngHeaderBytes];
   if (!in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return std::nullopt;
   return ParsePngHeader(bytes, sizeof bytes);
+}
+
+bool ReadImageFileSize(const std::string& path, int* width, int* height) {
+  const std::optional<PngSize> size = ReadPngSize(path);
+  // ParsePngHeader allows no side beyond 2^31 - 1: each fits an int.
+  *width = size ? static_cast<int>(size->width) : 0;
+  *height = size ? static_cast<int>(size->height) : 0;
+  return size.has_value();
 }
 
 bool FitsPictureBounds(PngSize size) {

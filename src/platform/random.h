@@ -1,5 +1,6 @@
 // The game's one random stream. The economy draws from it, so a seed plus an input script
-// replays a game exactly. Needs no display; tests may replace the stream with a fixed sequence.
+// replays a game exactly, whichever standard library the game was built
+// with. Needs no display; tests may replace the stream with a fixed sequence.
 #pragma once
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <climits>
 #include <string_view>
 
@@ -99,7 +100,33 @@ bool ParseLine(std::string_view line, ScriptEvent* event, std::string* why) {
   return true;
 }
 
+constexpr std::string_view kHeaderStart = "# mirutana ";
+constexpr std::string_view kHeaderEnd = " input, written by --record";
+constexpr std::string_view kSeedStart = "# seed ";
+
+// A header line of a recorded script: who wrote it and with which seed; others are left alone.
+void ReadHeaderLine(std::string_view line, ScriptParseResult* result) {
+  if (line.starts_with(kHeaderStart) && line.ends_with(kHeaderEnd) &&
+      line.size() > kHeaderStart.size() + kHeaderEnd.size()) {
+    line.remove_prefix(kHeaderStart.size());
+    line.remove_suffix(kHeaderEnd.size());
+    result->recordedBy = std::string(line);
+  } else if (line.starts_with(kSeedStart)) {
+    line.remove_prefix(kSeedStart.size());
+    std::uint64_t seed = 0;
+    const char* end = line.data() + line.size();
+    const auto [stop, failed] = std::from_chars(line.data(), end, seed);
+    if (failed == std::errc() && stop == end) result->recordedSeed = seed;
+  }
+}
+
 }  // namespace
+
+std::string RecordedScriptHeader(const std::string& version, std::uint64_t seed,
+                                 const std::string& replayCommand) {
+  return std::string(kHeaderStart) + version + std::string(kHeaderEnd) + "\n" +
+         std::string(kSeedStart) + std::to_string(seed) + "\n# replay: " + replayCommand + "\n";
+}
 
 bool IsScriptKeyName(const std::string& name) {
   return std::find(kKeyNames.begin(), kKeyNames.end(), name) != kKeyNames.end();
@@ -115,6 +142,7 @@ ScriptParseResult ParseScript(const std::string& contents) {
     all.remove_prefix(end == std::string_view::npos ? all.size() : end + 1);
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (result.events.empty()) ReadHeaderLine(line, &result);  // only above the first event
     size_t hash = line.find('#');
     if (hash != std::string_view::npos) line = line.substr(0, hash);
     if (OnlyBlanks(line)) continue;

@@ -102,8 +102,12 @@ bool StartText() {
   }
   if (!g_fillFont || !g_outlineFont) {
     StopText();
-    ShowMessageBox(Format(_("日本語のフォントが見つかりません (fontconfig のパターン \"%s\")。"
-                            "パッケージ %s を入れて (sudo apt-get install %s) からもう一度起動してください。"),
+    // The message box draws with the system's fonts: when none of them has Japanese either, a
+    // Japanese message would show as empty boxes, so it comes in English.
+    const char* missing = N_("日本語のフォントが見つかりません (fontconfig のパターン \"%s\")。"
+                             "パッケージ %s を入れて (sudo apt-get install %s) からもう一度起動してください。");
+    const bool japaneseShows = FindJapaneseFont(kJapaneseFontPattern).has_value();
+    ShowMessageBox(Format(japaneseShows ? _(missing) : TranslateInto("en", missing),
                           pattern.c_str(), kJapaneseFontPackage, kJapaneseFontPackage),
                    "mirutana");
     return false;
@@ -112,10 +116,14 @@ bool StartText() {
   return true;
 }
 
-void StopText() {
+void DropRenderedTexts() {
   for (auto& [key, text] : g_texts)
     if (text.texture) SDL_DestroyTexture(text.texture);
   g_texts.clear();
+}
+
+void StopText() {
+  DropRenderedTexts();
   g_widths.clear();
   if (g_fillFont) TTF_CloseFont(g_fillFont);
   if (g_outlineFont) TTF_CloseFont(g_outlineFont);

@@ -19,12 +19,16 @@ void SetLegacyWindowTitle() {
   if (!SDL_GetWindowWMInfo(g_platform.window, &info) || info.subsystem != SDL_SYSWM_X11) return;
   char* titles[] = {g_platform.title.data()};
   XTextProperty property{};
-  if (Xutf8TextListToTextProperty(info.info.x11.display, titles, 1, XCompoundTextStyle,
-                                  &property) != Success)
-    return;
-  XSetWMName(info.info.x11.display, info.info.x11.window, &property);
-  XSetWMIconName(info.info.x11.display, info.info.x11.window, &property);
-  XFree(property.value);
+  // Negative: nothing was made. Positive: made, with that many characters left unconverted,
+  // and still ours to free; such a title is not set.
+  const int converted = Xutf8TextListToTextProperty(info.info.x11.display, titles, 1,
+                                                    XCompoundTextStyle, &property);
+  if (converted < 0) return;
+  if (converted == Success) {
+    XSetWMName(info.info.x11.display, info.info.x11.window, &property);
+    XSetWMIconName(info.info.x11.display, info.info.x11.window, &property);
+  }
+  if (property.value) XFree(property.value);
   XFlush(info.info.x11.display);
 #endif
 }

@@ -1,6 +1,6 @@
 // Writing the running game to a .sav file: money, stage, the placed buildings in list order and
 // every resource stock, as Shift-JIS XML. Types are written by name, numbers as %d and %f do in
-// the C locale (more fraction digits when six would change a stock). Saving never changes the game.
+// the C locale (six fraction digits, AsSaved). Saving never changes the game.
 #pragma once
 #include <memory>
 #include <optional>
@@ -35,9 +35,8 @@ bool WriteSaveFile(const std::string& path, std::string* error);
 // What a save that could not be written to `path` tells the player.
 std::string SaveWriteFailedText(const std::string& path);
 
-// Number texts of a save: an int as "%d", an amount as "%f" (six fraction digits) when that
-// reads back as the same number, else with as many fraction digits as it takes; never an
-// exponent, independent of the process locale. Infinity and NaN give "inf" and "nan", which
-// no save reader accepts.
+// Number texts of a save: an int as "%d", an amount as "%f" (always six fraction digits, so a
+// stock reads back as AsSaved gives it); never an exponent, independent of the process locale.
+// Infinity and NaN give "inf" and "nan", which no save reader accepts.
 std::string SaveIntText(int value);
 std::string SaveAmountText(double amount);

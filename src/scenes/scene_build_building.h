@@ -9,7 +9,7 @@
 
 class Scene_BuildBuilding : public Scene_Base {
  public:
-  explicit Scene_BuildBuilding(int typeIndex) : typeIndex(typeIndex) {}
+  explicit Scene_BuildBuilding(int placedType) : typeIndex(placedType) {}
   void Draw() override;
   Scene_Base* Update() override;
   // Places the building at (cellX, cellY) unless the mouse is over the side panel, a cell is off

@@ -7,7 +7,7 @@
 
 class Scene_BuildingInfo : public Scene_Base {
  public:
-  Scene_BuildingInfo(int typeIndex, int direction) : typeIndex(typeIndex), direction(direction) {}
+  Scene_BuildingInfo(int pickedType, int facing) : typeIndex(pickedType), direction(facing) {}
   void Draw() override;
   Scene_Base* Update() override;
 

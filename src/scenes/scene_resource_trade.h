@@ -7,7 +7,7 @@
 
 class Scene_ResourceTrade : public Scene_Base {
  public:
-  explicit Scene_ResourceTrade(int resourceIndex) : resourceIndex(resourceIndex) {}
+  explicit Scene_ResourceTrade(int traded) : resourceIndex(traded) {}
   void Draw() override;
   Scene_Base* Update() override;
 

@@ -12,7 +12,7 @@
 class Scene_Settings : public Scene_Base {
  public:
   // Back leads to the start menu when opened from it, else to the option menu.
-  explicit Scene_Settings(bool fromStartMenu = false) : fromStartMenu(fromStartMenu) {}
+  explicit Scene_Settings(bool openedFromStartMenu = false) : fromStartMenu(openedFromStartMenu) {}
   void Draw() override;
   Scene_Base* Update() override;
 

@@ -9,7 +9,7 @@ struct Building {
   int direction = 0;  // 0..3, selects images[direction]
   std::vector<int> images;  // copy of the type's images taken when the record was made
 
-  Building(int type, int x, int y, int direction, std::vector<int> images)
-      : type(type), x(x), y(y), direction(direction), images(std::move(images)) {}
+  Building(int typeIndex, int anchorX, int anchorY, int facing, std::vector<int> pictures)
+      : type(typeIndex), x(anchorX), y(anchorY), direction(facing), images(std::move(pictures)) {}
   bool operator==(const Building&) const = default;
 };

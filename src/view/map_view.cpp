@@ -7,7 +7,10 @@
 
 ScreenPoint ChipPosition(int cellX, int cellY, int scrollX, int scrollY, int chipWidth,
                          int chipLength) {
-  return {scrollX - (chipWidth * (cellX - cellY)) / 2, scrollY + (chipLength * (cellX + cellY)) / 2};
+  using Wide = long long;
+  const Wide x = Wide{scrollX} - (Wide{chipWidth} * (Wide{cellX} - cellY)) / 2;
+  const Wide y = Wide{scrollY} + (Wide{chipLength} * (Wide{cellX} + cellY)) / 2;
+  return {HeldFarOffScreen(x), HeldFarOffScreen(y)};
 }
 
 void DrawMapLiteral() {

@@ -45,7 +45,8 @@ Cell CellAt(int mouseX, int mouseY, int scrollX, int scrollY, int chipWidth, int
 // The same for the sampled mouse and the current view offset.
 Cell CellUnderMouse();
 
-// Top-left corner of the chip image of cell (x, y).
+// Top-left corner of the chip image of cell (x, y); computed wide like BuildingDrawPosition, so a
+// cell far beyond the map is held far off the screen instead of wrapping around onto it.
 ScreenPoint ChipPosition(int cellX, int cellY, int scrollX, int scrollY, int chipWidth,
                          int chipLength);
 
@@ -53,16 +54,20 @@ ScreenPoint ChipPosition(int cellX, int cellY, int scrollX, int scrollY, int chi
 // middle of its bottom edge sits on the bottom corner of the anchor cell's top face. Any int
 // anchor works: a place beyond +-2^24 is held at that distance, far off the screen.
 // Inline: the map takes every building's place every frame.
+// A place computed in long long, held within +-2^24: far beyond any window, far from overflowing.
+inline int HeldFarOffScreen(long long place) {
+  constexpr long long kFarOffScreen = 1 << 24;
+  return static_cast<int>(std::clamp(place, -kFarOffScreen, kFarOffScreen));
+}
+
 inline ScreenPoint BuildingDrawPosition(int anchorX, int anchorY, int imageWidth, int imageHeight,
                                         int scrollX, int scrollY, int chipWidth, int chipLength) {
   // A saved anchor may be anywhere in the int range: computed wide, and a place far beyond the
   // screen is held there instead of wrapping around onto the map.
   using Wide = long long;
-  static constexpr Wide kFarOffScreen = 1 << 24;  // far beyond any window, far from overflowing
   const Wide x =
       Wide{scrollX} + (Wide{chipWidth} * (Wide{anchorY} - anchorX + 1)) / 2 - imageWidth / 2;
   const Wide y = Wide{scrollY} + (Wide{chipLength} * (Wide{anchorX} + anchorY)) / 2 + chipLength -
                  imageHeight;
-  auto held = [](Wide v) { return static_cast<int>(std::clamp(v, -kFarOffScreen, kFarOffScreen)); };
-  return {held(x), held(y)};
+  return {HeldFarOffScreen(x), HeldFarOffScreen(y)};
 }

@@ -169,6 +169,10 @@ TEST(BadFiles, EachCaseIsRefusedOrSurvivedWithItsCauseNamed) {
 // Stand-ins for the platform's images: the catalogues load without a display.
 int NoImage(const std::string&) { return -1; }
 void NoSize(int, int* width, int* height) { *width = *height = 0; }
+bool NoMeasure(const std::string&, int* width, int* height) {
+  *width = *height = 0;
+  return false;
+}
 int NoTiles(const std::string&, int total, int, int, int, int, int* handles) {
   for (int i = 0; i < total; ++i) handles[i] = -1;
   return -1;
@@ -179,7 +183,7 @@ int NoTiles(const std::string&, int total, int, int, int, int, int* handles) {
 TEST(BadFiles, TradingFromASaveBelowZeroLeavesTheGameUnchanged) {
   const std::string dir = MakeContent();
   std::string error;
-  g_goods = GoodsOf(LoadResourceTypes(dir, ImageLoader{NoImage, NoSize, NoTiles}, &error));
+  g_goods = GoodsOf(LoadResourceTypes(dir, ImageLoader{NoImage, NoSize, NoTiles, NoMeasure}, &error));
   ASSERT_EQ(error, "");
   ASSERT_EQ(g_goods.size(), 1u);
   g_goods[0].type->price = 20;

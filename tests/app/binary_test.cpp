@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content_fixture.h"
+#include "i18n/translate.h"
 #include "support/game_run.h"
 #include "support/language.h"
 #include "support/test_paths.h"
@@ -47,7 +47,7 @@ TEST(GameBinary, FailedStartUpsExitNonZeroWithTheirMessage) {
   GameRun noConfig = RunGame(content, "--data empty --headless --frames 3");
   EXPECT_NE(noConfig.exitCode, 0);
   // The message box text, in UTF-8 on stderr.
-  EXPECT_NE(noConfig.err.find("コンフィグファイルの読み込みに失敗しました"), std::string::npos)
+  EXPECT_NE(noConfig.err.find(_("コンフィグファイルの読み込みに失敗しました")), std::string::npos)
       << noConfig.err;
 
   const std::string bad = content + "/bad";
@@ -70,15 +70,14 @@ TEST(GameBinary, ADriverThatShowsNothingIsRefusedAtOnce) {
   const std::string content = MakeContent();
   for (const char* driver : {"offscreen", "dummy"}) {
     SCOPED_TRACE(driver);
-    const auto start = std::chrono::steady_clock::now();
-    GameRun run = RunGame(content, "--data . --frames 100000",
+    std::filesystem::remove(content + "/shot.png");
+    GameRun run = RunGame(content, "--data . --frames 100000 --screenshot shot.png",
                           std::string("SDL_VIDEODRIVER=") + driver);
-    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(driver), std::string::npos) << run.err;
-    // 100000 frames would take half an hour: the refusal comes before the first.
-    EXPECT_LT(took, std::chrono::seconds(5));
+    // The refusal comes before the first frame: no frame was shown to be kept.
+    EXPECT_FALSE(std::filesystem::exists(content + "/shot.png"));
   }
 }
 
@@ -112,6 +111,32 @@ TEST(GameBinary, HeadlessRunsEndByThemselvesAndWriteTheScreenshot) {
   GameRun broken = RunGame(content, "--headless --script broken.txt");
   EXPECT_EQ(broken.exitCode, 2);
   EXPECT_NE(broken.err.find("line 2"), std::string::npos) << broken.err;
+}
+
+// A recording's header names its version and seed, with the replay command quoted for a shell;
+// a replay in another version or without that seed goes on, with a warning. Old scripts have no
+// header and replay without one.
+TEST(GameBinary, RecordedScriptsAreCheckedWhenReplayed) {
+  ScopedLanguage english("en");
+  const std::string content = MakeContent();
+  std::filesystem::create_directories(content + "/my saves");
+  GameRun recorded = RunGame(content, "--headless --frames 3 --seed 7 --data . --record 'my saves/rec.txt'");
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+  const std::string script = ReadFile(content + "/my saves/rec.txt");
+  EXPECT_NE(script.find("# seed 7\n"), std::string::npos) << script;
+  EXPECT_NE(script.find("--script 'my saves/rec.txt'\n"), std::string::npos) << script;
+
+  GameRun same = RunGame(content, "--headless --seed 7 --data . --script 'my saves/rec.txt'");
+  EXPECT_EQ(same.exitCode, 0) << same.err;
+  EXPECT_EQ(same.err, "");
+  GameRun unseeded = RunGame(content, "--headless --data . --script 'my saves/rec.txt'");
+  EXPECT_EQ(unseeded.exitCode, 0) << unseeded.err;
+  EXPECT_NE(unseeded.err.find("recorded with --seed 7"), std::string::npos) << unseeded.err;
+
+  WriteFile(content + "/old.txt", "# mirutana 0.0.1 input, written by --record\n# seed 7\n1 key 3\n");
+  GameRun older = RunGame(content, "--headless --seed 7 --data . --script old.txt");
+  EXPECT_EQ(older.exitCode, 0) << older.err;
+  EXPECT_NE(older.err.find("recorded by mirutana 0.0.1"), std::string::npos) << older.err;
 }
 
 TEST(GameBinary, CheckReportsOnTheContentFolder) {

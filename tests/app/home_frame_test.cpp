@@ -6,6 +6,7 @@
 
 #include "state/game_state.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 #include "app/scene_init.h"
 #include "support/script_events.h"
 #include "support/test_paths.h"

@@ -61,7 +61,7 @@ int LoadTiles(const std::string& path, int total, int across, int down, int tile
 
 std::string ContentDir() { return SourcePath("content"); }
 
-ImageLoader SizeOnlyImageLoader() { return {Load, ImageSize, LoadTiles}; }
+ImageLoader SizeOnlyImageLoader() { return {Load, ImageSize, LoadTiles, PngSize}; }
 
 void ImageSize(int handle, int* width, int* height) {
   bool known = handle >= 1 && handle <= static_cast<int>(g_images.size());

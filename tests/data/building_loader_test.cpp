@@ -59,7 +59,10 @@ TEST(BuildingLoader, FullDefinitionAndImageStrip) {
   EXPECT_DOUBLE_EQ(h.incomeResources[1].amount, 2.0);
   EXPECT_EQ(h.requiredResources, std::vector<int>{1});
   EXPECT_EQ(h.evolve, -1);
-  // The strip is measured once, then cut in four frames of 130/4 = 32 pixels.
+  // The strip is measured from its header, never loaded whole, then cut in four frames of
+  // 130/4 = 32 pixels.
+  EXPECT_EQ(Fake().measures, std::vector<std::string>{dir + "/img/house.png"});
+  EXPECT_EQ(Fake().loads, std::vector<std::string>{dir + "/img/house_t.png"});
   ASSERT_EQ(Fake().tileCalls.size(), 1u);
   EXPECT_EQ(Fake().tileCalls[0].path, dir + "/img/house.png");
   EXPECT_EQ(Fake().tileCalls[0].total, 4);
@@ -67,8 +70,8 @@ TEST(BuildingLoader, FullDefinitionAndImageStrip) {
   EXPECT_EQ(Fake().tileCalls[0].down, 1);
   EXPECT_EQ(Fake().tileCalls[0].width, 32);
   EXPECT_EQ(Fake().tileCalls[0].height, 50);
-  EXPECT_EQ(h.images, (std::vector<int>{101, 102, 103, 104, 105}));
-  EXPECT_EQ(h.GetImage(4), 105);
+  EXPECT_EQ(h.images, (std::vector<int>{100, 101, 102, 103, 104}));
+  EXPECT_EQ(h.GetImage(4), 104);
   EXPECT_EQ(h.GetImage(5), -1);
   EXPECT_EQ(h.GetImage(-1), -1);
 }
@@ -89,10 +92,10 @@ TEST(BuildingLoader, ScalarsAndThumbnailCarryOverButDirectionsDoNot) {
   struct Expect { std::string name; int x; int stage; bool buildable; std::vector<int> images; };
   const Expect expected[] = {
       {"first", 0, 0, false, {0, 0, 0, 0, -1}},
-      {"A", 5, 3, true, {101, 102, 103, 104, 105}},
-      {"", 5, 3, true, {0, 0, 0, 0, 105}},
-      {"C", 5, 3, false, {-1, -1, -1, -1, 105}},
-      {"D", 0, 3, false, {0, 0, 0, 0, 105}},  // an empty <x/> reads as 0
+      {"A", 5, 3, true, {100, 101, 102, 103, 104}},
+      {"", 5, 3, true, {0, 0, 0, 0, 104}},
+      {"C", 5, 3, false, {-1, -1, -1, -1, 104}},
+      {"D", 0, 3, false, {0, 0, 0, 0, 104}},  // an empty <x/> reads as 0
   };
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);

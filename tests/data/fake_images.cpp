@@ -27,11 +27,19 @@ int FakeTiles(const std::string& path, int total, int across, int down, int widt
   return ok ? 0 : -1;
 }
 
+bool FakeMeasure(const std::string& path, int* width, int* height) {
+  g_fake.measures.push_back(path);
+  auto it = g_fake.files.find(path);
+  *width = it == g_fake.files.end() ? 0 : it->second.first;
+  *height = it == g_fake.files.end() ? 0 : it->second.second;
+  return it != g_fake.files.end();
+}
+
 }  // namespace
 
 FakeImages& Fake() { return g_fake; }
 
 ImageLoader ResetFakeImages() {
   g_fake = FakeImages();
-  return ImageLoader{FakeLoad, FakeSize, FakeTiles};
+  return ImageLoader{FakeLoad, FakeSize, FakeTiles, FakeMeasure};
 }

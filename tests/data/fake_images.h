@@ -15,6 +15,7 @@ struct FakeImages {
   std::map<std::string, std::pair<int, int>> files;  // path -> width, height
   std::vector<std::string> loads;                    // every LoadImage path, in order
   std::vector<TileCall> tileCalls;
+  std::vector<std::string> measures;                 // every file measured from its header
   std::map<int, std::pair<int, int>> sizes;          // handle -> size
   int nextHandle = 100;
 };

@@ -119,6 +119,14 @@ TEST(XmlRead, FilesThatDoNotLoadGiveAnEmptyPointerAndAReason) {
   EXPECT_EQ(error, "cannot open the file");
 }
 
+// Every reason reaches the player in their language, the external entity's too.
+TEST(XmlRead, TheExternalEntityReasonIsTranslated) {
+  ScopedLanguage english("en");
+  std::string error;
+  EXPECT_FALSE(LoadText("<!DOCTYPE r [<!ENTITY x SYSTEM \"/nowhere\">]><r>&x;</r>", &error));
+  EXPECT_EQ(error, "entity &x; refers to content outside the file");
+}
+
 TEST(XmlRead, EntityBombFailsFast) {
   ScopedLanguage english("en");  // the reasons as an English-speaking player reads them
   std::string doc = "<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a0 \"lol\">";

@@ -4,6 +4,7 @@
 
 #include "platform/headless_support.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 #include "support/test_paths.h"
 
 namespace {

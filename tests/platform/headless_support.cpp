@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/test_hooks.h"
+
 void Headless::Start(PlatformOptions options) {
   options.headless = true;
   SetPlatformOptions(options);

@@ -9,6 +9,8 @@
 #include "platform/headless_support.h"
 #include "platform/platform.h"
 #include "platform/script_parser.h"
+#include "platform/test_hooks.h"
+#include "support/language.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -147,6 +149,33 @@ TEST_F(LoopTest, WithoutAJapaneseFontStartUpFailsNamingThePackage) {
   EXPECT_EQ(PumpMessages(), 0);  // the platform is not up
   // And with the font back, start-up works again in the same process.
   EXPECT_EQ(InitPlatform(), 0);
+}
+
+// On a machine with no Japanese font at all the message box could show only empty boxes: the
+// message comes in English whatever the language, naming the package.
+TEST_F(LoopTest, WithNoJapaneseFontAnywhereTheMessageIsEnglish) {
+  ScopedLanguage language("ja");
+  const std::string config = ScratchDir() + "/fonts.conf";
+  WriteFile(config, "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");  // no fonts at all
+  setenv("FONTCONFIG_FILE", config.c_str(), 1);
+  PlatformOptions options;
+  options.headless = true;
+  SetPlatformOptions(options);
+  testing::internal::CaptureStderr();
+  const int result = InitPlatform();
+  const std::string err = testing::internal::GetCapturedStderr();
+  unsetenv("FONTCONFIG_FILE");
+  EXPECT_EQ(result, -1);
+  EXPECT_NE(err.find("No Japanese font was found"), std::string::npos) << err;
+  EXPECT_NE(err.find("fonts-ipafont-gothic"), std::string::npos) << err;
+  // With a Japanese font elsewhere on the machine the message stays in the player's language.
+  setenv("MIRUTANA_FONT", "DejaVu Sans", 1);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(InitPlatform(), -1);
+  const std::string japanese = testing::internal::GetCapturedStderr();
+  unsetenv("MIRUTANA_FONT");
+  EXPECT_EQ(japanese.find("No Japanese font"), std::string::npos) << japanese;
+  EXPECT_NE(japanese.find("fonts-ipafont-gothic"), std::string::npos) << japanese;
 }
 
 }  // namespace

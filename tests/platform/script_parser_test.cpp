@@ -105,4 +105,44 @@ TEST(ScriptParser, SortsByFrameKeepingFileOrder) {
   EXPECT_EQ(lines, (std::vector<int>{5, 2, 4, 1, 3, 6}));
 }
 
+// The header --record writes reads back as its version and seed, and is only comments: the
+// events are the same with or without it, and a script without one has neither.
+TEST(ScriptParser, ARecordedHeaderGivesItsVersionAndSeed) {
+  const std::string events = "1 mouse 5 5 0\n2 key Return\n";
+  const std::string header =
+      RecordedScriptHeader("1.2.3", 18446744073709551615u, "mirutana --seed 1 --script 'a b.txt'");
+  EXPECT_EQ(header,
+            "# mirutana 1.2.3 input, written by --record\n# seed 18446744073709551615\n"
+            "# replay: mirutana --seed 1 --script 'a b.txt'\n");
+  ScriptParseResult recorded = ParseScript(header + events);
+  ASSERT_TRUE(recorded.ok) << recorded.error;
+  EXPECT_EQ(recorded.recordedBy, "1.2.3");
+  EXPECT_EQ(recorded.recordedSeed, 18446744073709551615u);
+  ScriptParseResult plain = ParseScript(events);
+  ASSERT_TRUE(plain.ok);
+  EXPECT_EQ(plain.recordedBy, "");
+  EXPECT_FALSE(plain.recordedSeed.has_value());
+  ASSERT_EQ(plain.events.size(), recorded.events.size());
+  for (std::size_t i = 0; i < plain.events.size(); ++i)
+    EXPECT_EQ(plain.events[i].text, recorded.events[i].text);
+  // Below the first event, or malformed, such lines are plain comments.
+  struct NotAHeader {
+    const char* label;
+    std::string script;
+  };
+  const NotAHeader others[] = {
+      {"after an event", events + header},
+      {"a seed that is no number", "# seed 12x\n" + events},
+      {"a seed out of range", "# seed 18446744073709551616\n" + events},
+      {"no version", "# mirutana  input, written by --record\n" + events},
+  };
+  for (const NotAHeader& c : others) {
+    SCOPED_TRACE(c.label);
+    ScriptParseResult r = ParseScript(c.script);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.recordedBy, "");
+    EXPECT_FALSE(r.recordedSeed.has_value());
+  }
+}
+
 }  // namespace

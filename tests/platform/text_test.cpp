@@ -7,6 +7,7 @@
 #include "state/goods_names.h"
 #include "platform/headless_support.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 #include "state/game_state.h"
 #include "support/script_events.h"
 #include "support/test_paths.h"

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "i18n/translate.h"
 #include "support/game_run.h"
 #include "support/test_paths.h"
 
@@ -40,7 +41,7 @@ TEST(SaveGameRun, SavesThroughTheMenuThenLoadsItBack) {
                                     At(24, "key Return") + At(27, "mouse 300 300 0"));
   GameRun run = RunShipped(dir, "--save-dir saves --script input.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_FALSE(Contains(run.err, "エラー")) << run.err;
+  EXPECT_FALSE(Contains(run.err, _("エラー"))) << run.err;
   const std::string saved = ReadFile(dir + "/saves/town.sav");
   EXPECT_EQ(saved.rfind(kFresh, 0), 0u) << saved;
   EXPECT_TRUE(Contains(saved, kTools30)) << saved;
@@ -88,7 +89,7 @@ TEST(SaveGameRun, LoadsAnotherGameAndReplacesAFileOnlyAfterAskingAndCancelChange
                 At(45, "mouse 300 300 0"));
   GameRun run = RunShipped(dir, "--save-dir saves --script input.txt");
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_FALSE(Contains(run.err, "エラー")) << run.err;
+  EXPECT_FALSE(Contains(run.err, _("エラー"))) << run.err;
   EXPECT_EQ(ReadFile(dir + "/saves/town.sav"), rich);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir + "/saves"),
                           std::filesystem::directory_iterator()), 3)
@@ -113,7 +114,7 @@ TEST(SaveGameRun, ASaveNamedOnTheCommandLineIsLoadedAtStartUp) {
   std::filesystem::remove(dir + "/saves/copy.sav");
   GameRun bad = RunShipped(dir, "--save-dir saves --script copy.txt bad.sav");
   EXPECT_EQ(bad.exitCode, 0) << "play starts fresh";
-  EXPECT_TRUE(Contains(bad.err, "エラー")) << bad.err;
+  EXPECT_TRUE(Contains(bad.err, _("エラー"))) << bad.err;
   EXPECT_TRUE(Contains(bad.err, "<money>")) << "the reason is on stderr: " << bad.err;
   EXPECT_EQ(ReadFile(dir + "/saves/copy.sav").rfind(kFresh, 0), 0u);
 }

@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "economy/building_order.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
+#include "platform/test_hooks.h"
 #include "save/autosave.h"
 #include "save/save_loader.h"
 #include "save/save_writer.h"
@@ -62,7 +65,7 @@ TEST_F(Autosave, EveryTenthTickOfAChangedGameWritesAutosaveAndSaysSo) {
   EXPECT_FALSE(std::filesystem::exists(AutosavePath())) << "the ninth tick";
   RunAutosaveTick();
   EXPECT_TRUE(std::filesystem::exists(AutosavePath()));
-  EXPECT_EQ(ShownNotes(), std::vector<std::string>{"自動セーブしました"});
+  EXPECT_EQ(ShownNotes(), std::vector<std::string>{_("自動セーブしました")});
   EXPECT_EQ(g_ticksSinceAutosave, 0);
 }
 
@@ -128,7 +131,7 @@ TEST_F(Autosave, AWriteThatFailsOnTheWorkerIsToldInTheNotes) {
   RunAutosaveTick();
   const std::vector<std::string> notes = ShownNotes();
   ASSERT_EQ(notes.size(), 1u);
-  EXPECT_EQ(notes[0].rfind("自動セーブできませんでした: ", 0), 0u) << notes[0];
+  EXPECT_EQ(notes[0].rfind(Format(_("自動セーブできませんでした: %s"), ""), 0), 0u) << notes[0];
 }
 
 TEST_F(Autosave, AFailedAutosaveLeavesThePreviousOneWholeAndTellsInTheNotes) {
@@ -143,7 +146,7 @@ TEST_F(Autosave, AFailedAutosaveLeavesThePreviousOneWholeAndTellsInTheNotes) {
   EXPECT_EQ(ReadFile(AutosavePath()), "the previous autosave");
   const std::vector<std::string> notes = ShownNotes();
   ASSERT_FALSE(notes.empty());
-  EXPECT_EQ(notes.back().rfind("自動セーブできませんでした: ", 0), 0u) << notes.back();
+  EXPECT_EQ(notes.back().rfind(Format(_("自動セーブできませんでした: %s"), ""), 0), 0u) << notes.back();
 }
 
 TEST_F(Autosave, AnAnchorFarOutsideTheMapDrawsNothingOnIt) {

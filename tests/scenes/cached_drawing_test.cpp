@@ -1,6 +1,7 @@
 // The map drawn from kept pictures and idle frames left undrawn give the very pixels of drawing
 // everything call by call: each scene is drawn the cached way, then literally, and compared, with
 // the state changed between steps the way play changes it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "economy/building_order.h"
 #include "economy/economy_tick.h"
 #include "platform/random.h"
+#include "platform/test_hooks.h"
 #include "scene_run.h"
 #include "scenes/scene_build_building.h"
 #include "scenes/scene_select_building.h"
@@ -168,6 +170,28 @@ TEST_F(CachedDrawing, AnUnchangedFrameIsNotDrawnAgain) {
   const int beforeForced = DrawnFrameCount();
   home.Draw();
   EXPECT_EQ(DrawnFrameCount(), beforeForced + 1);
+}
+
+// A renderer that loses its targets takes the town's pictures with it: they are made again, the
+// old ones are not left behind, and the frame is the same as before.
+TEST_F(CachedDrawing, ARendererResetMakesTheTownPictureAgainWithoutKeepingTheOld) {
+  Start();
+  BuildTown(2);
+  PointAt(200, 200);
+  Scene_SelectBuilding home;
+  home.Draw();
+  const std::vector<int> before = ReadFrame();
+  const int held = HeldImageTextureCount();
+  for (Uint32 type : {SDL_RENDER_TARGETS_RESET, SDL_RENDER_TARGETS_RESET, SDL_RENDER_DEVICE_RESET}) {
+    SDL_Event reset{};
+    reset.type = type;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1);
+    ASSERT_EQ(PumpMessages(), 0);
+    home.Draw();
+    EXPECT_EQ(HeldImageTextureCount(), held);
+    EXPECT_TRUE(ReadFrame() == before) << "the frame after a reset differs";
+  }
+  ExpectSameAsLiteral(home, "after the resets");
 }
 
 // After a turn only the view is drawn at once; the rest of the town follows a few tiles a frame

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "i18n/translate.h"
+#include "platform/test_hooks.h"
 #include "scene_run.h"
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_building_info.h"

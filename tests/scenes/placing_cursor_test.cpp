@@ -8,6 +8,8 @@
 #include <string>
 
 #include "economy/building_order.h"
+#include "i18n/translate.h"
+#include "platform/test_hooks.h"
 #include "scene_run.h"
 #include "scenes/scene_build_building.h"
 #include "scenes/scene_select_building.h"
@@ -122,7 +124,7 @@ TEST_F(PlacingCursor, APressBeyondTheMapSaysSoAndDrawsNoGhost) {
   for (int y = 20; y < 48; ++y)
     for (int x = 228; x < 284; ++x) ASSERT_EQ(Pixel(x, y), without[k++]) << x << "," << y;
   ASSERT_EQ(Frame(&build), &build);
-  EXPECT_STREQ(build.refusal, "マップの外です");
+  EXPECT_STREQ(build.refusal, _("マップの外です"));
   EXPECT_EQ(build.refusalFrames, kRefusalFrames);
   EXPECT_TRUE(g_buildings.empty());
 }

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "state/game_state.h"
+#include "i18n/translate.h"
 #include "scene_run.h"
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_build_building.h"
@@ -14,6 +14,7 @@
 #include "scenes/scene_resource_trade.h"
 #include "scenes/scene_resource_view.h"
 #include "scenes/scene_select_building.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(PlayScreens, ARefusedPlacementSaysWhyForAMoment) {
   ASSERT_EQ(Frame(&build), &build);
   EXPECT_TRUE(g_buildings.empty());
   EXPECT_EQ(g_money, 299);
-  EXPECT_STREQ(build.refusal, "お金が足りません");
+  EXPECT_STREQ(build.refusal, _("お金が足りません"));
   EXPECT_EQ(build.refusalFrames, kRefusalFrames);
   for (int i = 0; i < kRefusalFrames; ++i) ASSERT_EQ(Frame(&build), &build);
   EXPECT_EQ(build.refusalFrames, 0) << "gone after about a second";

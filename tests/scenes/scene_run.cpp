@@ -3,6 +3,7 @@
 #include "state/game_state.h"
 #include "app/scene_init.h"
 #include "support/test_paths.h"
+#include "platform/test_hooks.h"
 
 void SceneRun::Start(std::vector<ScriptEvent> script) {
   PlatformOptions options;

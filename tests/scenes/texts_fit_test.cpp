@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "i18n/translate.h"
+#include "platform/test_hooks.h"
 #include "scene_run.h"
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_build_building.h"
@@ -300,8 +301,8 @@ TEST_P(TextsFit, FileChooserWithItsNotesAndTheReplaceQuestion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit, testing::Values("ja", "en"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param) == "ja" ? "Japanese" : "English";
+                         [](const testing::TestParamInfo<const char*>& language) {
+                           return std::string(language.param) == "ja" ? "Japanese" : "English";
                          });
 
 }  // namespace

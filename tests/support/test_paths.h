@@ -3,7 +3,9 @@
 #include <string>
 
 std::string SourcePath(const std::string& relative);   // a path inside the source tree
-std::string ScratchDir();                              // a fresh, empty folder for the running test
+// A fresh, empty folder for the running test, inside one folder of the test program's own that
+// is removed when the program ends.
+std::string ScratchDir();
 std::string MirutanaBinary();                          // the built game executable
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);

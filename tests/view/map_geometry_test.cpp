@@ -1,6 +1,8 @@
 // Map geometry: the cell under the mouse, the scroll limits and where buildings are drawn.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "state/game_state.h"
 #include "view/map_view.h"
 
@@ -41,6 +43,33 @@ TEST(CellAt, AgreesWithTheChipPositionsAcrossTheMap) {
       ASSERT_EQ(cell.x, x) << x << "," << y;
       ASSERT_EQ(cell.y, y) << x << "," << y;
     }
+}
+
+TEST(ChipPosition, AFarCellIsHeldFarOffTheScreenInsteadOfWrapping) {
+  // Cells a save or a cursor may name anywhere in the int range: in int, W * x overflows and the
+  // chip could wrap around onto the screen.
+  struct FarCase {
+    int cellX, cellY;
+    bool left, above;  // where the chip must stay
+  };
+  const FarCase cases[] = {
+      {INT_MAX, 0, true, false},  {0, INT_MAX, false, false}, {INT_MIN, 0, false, true},
+      {0, INT_MIN, true, true},   {INT_MAX, INT_MAX, false, false},
+      {INT_MIN, INT_MIN, false, true},
+  };
+  constexpr int kFar = 1 << 24;
+  for (const FarCase& c : cases) {
+    ScreenPoint chip = ChipPosition(c.cellX, c.cellY, 100, -100, W, L);
+    SCOPED_TRACE(testing::Message() << c.cellX << "," << c.cellY);
+    if (c.cellX != c.cellY) {
+      EXPECT_EQ(chip.x, c.left ? -kFar : kFar);
+    }
+    EXPECT_EQ(chip.y, c.above ? -kFar : kFar);
+  }
+  // Near the map nothing changes.
+  ScreenPoint near = ChipPosition(39, 2, 17, -40, W, L);
+  EXPECT_EQ(near.x, 17 - W * 37 / 2);
+  EXPECT_EQ(near.y, -40 + L * 41 / 2);
 }
 
 TEST(EdgeScroll, MovesAtTheEdgesAndStopsAtTheLimits) {

@@ -14,6 +14,7 @@
 #include "app/scene_init.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
+#include "platform/test_hooks.h"
 #include "scenes/scene_build_building.h"
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_erase_building.h"
