@@ -150,7 +150,9 @@ TEST(SaveNumbers, IntegerAndAmountTexts) {
     int value = 0;
     bool ok = ReadSaveInt(text, &value);
     EXPECT_EQ(ok, expected.has_value()) << text;
-    if (ok) EXPECT_EQ(value, *expected) << text;
+    if (ok) {
+      EXPECT_EQ(value, *expected) << text;
+    }
   }
   const std::vector<std::pair<std::string, std::optional<double>>> doubles = {
       {"30.000000", 30.0}, {"-0.5", -0.5}, {".5", 0.5}, {"5.", 5.0}, {"1e3x", 1000.0},
@@ -160,7 +162,9 @@ TEST(SaveNumbers, IntegerAndAmountTexts) {
     double value = 0;
     bool ok = ReadSaveDouble(text, &value);
     EXPECT_EQ(ok, expected.has_value()) << text;
-    if (ok) EXPECT_DOUBLE_EQ(value, *expected) << text;
+    if (ok) {
+      EXPECT_DOUBLE_EQ(value, *expected) << text;
+    }
   }
 }
 
