@@ -51,14 +51,15 @@ void DrawCellsOutline(const Footprint& cells, int color) {
   const int run = std::max(1, w / l);   // the chips' edges step this far a row
   const long long first = std::max(0LL, -static_cast<long long>(chip.y));
   const long long last = std::min(rows, static_cast<long long>(kScreenHeight) - chip.y);
-  // The left edge runs down-left along the y extent, then down-right; the right edge down-right
-  // along the x extent, then down-left.
-  const long long leftTurn = ny * (l / 2), rightTurn = nx * (l / 2);
+  // A cell further along x lies down-left on screen, one further along y down-right: the left
+  // edge runs down-left along the x extent, then down-right; the right edge down-right along the
+  // y extent, then down-left.
+  const long long leftTurn = nx * (l / 2), rightTurn = ny * (l / 2);
   for (long long r = first; r < last; ++r) {
     const long long left = r < leftTurn ? cx - 1 - r * w / l
-                                        : cx - ny * w / 2 + (r - leftTurn) * w / l;
+                                        : cx - nx * w / 2 + (r - leftTurn) * w / l;
     const long long right = r < rightTurn ? cx + r * w / l
-                                          : cx + nx * w / 2 - 1 - (r - rightTurn) * w / l;
+                                          : cx + ny * w / 2 - 1 - (r - rightTurn) * w / l;
     OutlineRow(static_cast<int>(chip.y + r), left, right, run, color);
   }
 }

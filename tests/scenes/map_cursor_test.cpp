@@ -221,3 +221,39 @@ TEST_F(PictureLayout, APictureUnderThePointerIsOutlinedAsItsBuilding) {
 }
 
 }  // namespace
+
+namespace {
+
+// The outline of a footprint that is not square lies on the cells the footprint rule gives, in
+// every facing: its left corner is the left corner of the cell at the largest x and smallest y,
+// its right corner the right corner of the cell at the smallest x and largest y.
+TEST_F(MapCursor, TheOutlineOfEveryFootprintLiesOnItsCells) {
+  Start({});
+  ASSERT_FALSE(HasFatalFailure());
+  const int w = g_config[kChipWidth], l = g_config[kChipLength];
+  for (const auto& [ex, ey] : {std::pair{2, 1}, std::pair{3, 2}}) {
+    BuildingType type("t", ex, ey, true, false, 0, 0, 0, {}, {}, {-1, -1, -1, -1, -1});
+    for (int direction = 0; direction < 4; ++direction) {
+      SCOPED_TRACE(std::to_string(ex) + "x" + std::to_string(ey) + " facing " +
+                   std::to_string(direction));
+      const Footprint cells = FootprintAt(type, 6, 12, direction);  // well inside the view
+      ClearScreen();
+      DrawCellsOutline(cells, MakeColor(255, 255, 255));
+      int leftmost = kScreenWidth, rightmost = -1, leftRow = -1, rightRow = -1;
+      for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+          if (Pixel(x, y) == 0) continue;
+          if (x < leftmost) leftmost = x, leftRow = y;
+          if (x > rightmost) rightmost = x, rightRow = y;
+        }
+      const ScreenPoint left = ChipPosition(cells.maxX, cells.minY, g_scrollX, g_scrollY, w, l);
+      const ScreenPoint right = ChipPosition(cells.minX, cells.maxY, g_scrollX, g_scrollY, w, l);
+      EXPECT_NEAR(leftmost, left.x, 1);
+      EXPECT_NEAR(leftRow, left.y + l / 2, 1);
+      EXPECT_NEAR(rightmost, right.x + w - 1, 1);
+      EXPECT_NEAR(rightRow, right.y + l / 2, 1);
+    }
+  }
+}
+
+}  // namespace
