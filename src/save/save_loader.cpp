@@ -5,6 +5,7 @@
 #include "economy/building_order.h"
 #include "save/autosave.h"
 #include "state/game_state.h"
+#include "economy/checked.h"
 
 void PutInBuildingOrder(std::vector<std::shared_ptr<Building>>& buildings) {
   std::stable_sort(buildings.begin(), buildings.end(),
@@ -24,7 +25,7 @@ void ApplySaveData(Town& town, const SaveData& data) {
   town.stage = data.stage;
   // The reader sizes the amounts to the catalogue; a stock it does not name is 0.
   for (std::size_t i = 0; i < town.goods.size(); ++i)
-    town.goods[i].stock = i < data.amounts.size() ? data.amounts[i] : 0.0;
+    town.goods[i].stock = BoundedStock(i < data.amounts.size() ? data.amounts[i] : 0.0);
   // A file written by another program may list its buildings in any order; they are painted in
   // list order, so they go into building order now rather than at the next turn.
   PutInBuildingOrder(buildings);

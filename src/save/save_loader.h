@@ -10,7 +10,8 @@
 // Sorts into building order, keeping the list order of buildings on the same anchor.
 void PutInBuildingOrder(std::vector<std::shared_ptr<Building>>& buildings);
 
-// Replaces the town's money, stage, every stock and the whole list of buildings (put into
+// Replaces the town's money, stage, every stock (held within the stock bound, as every change
+// is) and the whole list of buildings (put into
 // building order; each building's images come from its type in g_buildingTypes) with `data`.
 void ApplySaveData(Town& town, const SaveData& data);
 

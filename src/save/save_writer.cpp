@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/file_write.h"
+#include "economy/checked.h"
 #include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
@@ -107,7 +108,10 @@ Town AsSaved(const Town& town) {
     const std::string text = SaveAmountText(good.stock);
     double kept = 0.0;
     const auto read = std::from_chars(text.data(), text.data() + text.size(), kept);
-    good.stock = read.ec == std::errc() ? kept : std::numeric_limits<double>::quiet_NaN();
+    // Loading holds a stock within the bound, as every change does.
+    good.stock = read.ec == std::errc() && std::isfinite(kept)
+                     ? BoundedStock(kept)
+                     : std::numeric_limits<double>::quiet_NaN();
   }
   return saved;
 }

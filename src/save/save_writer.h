@@ -13,8 +13,9 @@
 // placed), resources (only when there are resource types).
 std::shared_ptr<XMLNodes> BuildSaveTree(const Town& town);
 
-// The town as a save keeps it: every stock at the six fraction digits it is written with (a
-// stock with no such form, infinite or NaN, becomes NaN, which equals nothing).
+// The town as loading its save gives it back: every stock at the six fraction digits it is
+// written with, held within the stock bound (a stock with no such form, infinite or NaN,
+// becomes NaN, which equals nothing).
 Town AsSaved(const Town& town);
 
 // The bytes of the running town's save tree as a save file holds them, or nothing when a name cannot be

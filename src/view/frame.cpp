@@ -1,5 +1,7 @@
 #include "view/frame.h"
 
+#include <cstdio>
+
 #include "state/game_state.h"
 #include "economy/economy_tick.h"
 #include "i18n/format.h"
@@ -44,7 +46,10 @@ int PacingWait(int start, int now) {
 namespace {
 
 void NoteAutosaveFailure(const std::string& why) {
-  AddNote(Format(_("自動セーブできませんでした: %s"), why.c_str()));
+  const std::string note = Format(_("自動セーブできませんでした: %s"), why.c_str());
+  AddNote(note);
+  // A headless run has nobody reading its notes.
+  if (!HasWindow()) std::fprintf(stderr, "mirutana: %s\n", note.c_str());
 }
 
 // One sound a tick: the most telling thing it did.

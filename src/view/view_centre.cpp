@@ -53,19 +53,22 @@ void CentreViewOn(MapPoint point) {
 }
 
 MapPoint TownCentre() {
-  Footprint all{1 << 30, 1 << 30, -(1 << 30), -(1 << 30)};
+  // Wide, and only buildings anchored on the map: a doctored save may hold any anchor.
+  long long minX = 0, minY = 0, maxX = 0, maxY = 0;
   bool any = false;
+  const int side = MapSide();
   for (const auto& building : g_buildings) {
+    if (building->x < 0 || building->y < 0 || building->x >= side || building->y >= side) continue;
     const Footprint cells = PlacedFootprint(*building);
     if (cells.minX > cells.maxX || cells.minY > cells.maxY) continue;
+    minX = any ? std::min<long long>(minX, cells.minX) : cells.minX;
+    minY = any ? std::min<long long>(minY, cells.minY) : cells.minY;
+    maxX = any ? std::max<long long>(maxX, cells.maxX) : cells.maxX;
+    maxY = any ? std::max<long long>(maxY, cells.maxY) : cells.maxY;
     any = true;
-    all.minX = std::min(all.minX, cells.minX);
-    all.minY = std::min(all.minY, cells.minY);
-    all.maxX = std::max(all.maxX, cells.maxX);
-    all.maxY = std::max(all.maxY, cells.maxY);
   }
-  if (!any) return {MapSide() / 2.0, MapSide() / 2.0};
-  return {(all.minX + all.maxX + 1) / 2.0, (all.minY + all.maxY + 1) / 2.0};
+  if (!any) return {side / 2.0, side / 2.0};
+  return {static_cast<double>(minX + maxX + 1) / 2.0, static_cast<double>(minY + maxY + 1) / 2.0};
 }
 
 void TurnMapInPlace(bool clockwise) {

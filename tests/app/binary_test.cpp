@@ -93,6 +93,11 @@ TEST(GameBinary, HeadlessRunsAutosaveOnlyWhenAsked) {
   EXPECT_TRUE(std::filesystem::exists(dir + "/asked/autosave.sav"));
   EXPECT_EQ(RunGame(dir, run + " --save-dir quiet").exitCode, 0);
   EXPECT_FALSE(std::filesystem::exists(dir + "/quiet/autosave.sav"));
+  // Nobody reads a headless run's notes: a failed autosave is told on stderr.
+  WriteFile(dir + "/blocked", "a file where the save folder should be");
+  const GameRun blocked = RunGame(dir, run + " --save-dir blocked --autosave");
+  EXPECT_EQ(blocked.exitCode, 0);
+  EXPECT_NE(blocked.err.find("autosave.sav"), std::string::npos) << blocked.err;
 }
 
 TEST(GameBinary, HeadlessRunsEndByThemselvesAndWriteTheScreenshot) {

@@ -230,6 +230,13 @@ TEST_F(SaveWriter, AnUnsortedFileLoadsInDrawingOrder) {
   EXPECT_EQ(facings, (std::vector<int>{2, 3, 0, 1})) << "equal anchors keep the file's order";
 }
 
+TEST_F(SaveWriter, LoadedStocksAreHeldWithinTheBoundAsEveryChangeIs) {
+  SaveData data;
+  data.amounts = {1e308, -1e308};
+  ApplySaveData(g_town, data);
+  EXPECT_EQ(Stocks(g_town), (std::vector<double>{1e15, -1e15}));
+}
+
 TEST_F(SaveWriter, LoadingTakesImagesFromTheTypeAndLeavesTheViewAlone) {
   g_scrollX = 33;
   g_evolvePermitted = false;

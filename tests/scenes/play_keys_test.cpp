@@ -161,3 +161,24 @@ TEST_F(PlayKeys, ATickThatEvolvesAndDecaysSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Home with a doctored save's anchors far outside the map: they are left out, computed wide
+// (an anchor near the int range overflowed the centre once), and with none on the map the
+// map's centre is the town's.
+TEST(TownCentre, AnchorsOffTheMapAreLeftOut) {
+  g_terrain.assign(40, std::vector<int>(40, 1));
+  g_buildings.clear();
+  g_buildings.push_back(std::make_shared<Building>(-1, 2147483647, 5, 0, std::vector<int>{}));
+  g_buildings.push_back(std::make_shared<Building>(-1, -2147483647 - 1, -5, 0, std::vector<int>{}));
+  EXPECT_EQ(TownCentre().x, 20.0);
+  EXPECT_EQ(TownCentre().y, 20.0);
+  g_buildings.push_back(std::make_shared<Building>(-1, 7, 9, 0, std::vector<int>{}));
+  EXPECT_EQ(TownCentre().x, 7.5);
+  EXPECT_EQ(TownCentre().y, 9.5);
+  g_buildings.clear();
+  g_terrain.clear();
+}
+
+}  // namespace
