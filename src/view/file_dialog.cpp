@@ -8,6 +8,7 @@
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "view/frame.h"
+#include "view/modal_frames.h"
 #include "view/dialog_look.h"
 #include "view/side_frame.h"
 #include "view/utf8_text.h"
@@ -383,34 +384,25 @@ FileDialogResult RunFileDialog(ChooserMode mode, const std::string& startFolder,
   DialogView view;
   const DialogColors colors = MakeDialogColors();
   // What was typed or turned during play is not part of the dialog.
-  TakeTypedText();
-  TakeKeyPresses();
-  TakeWheelSteps();
+  ForgetInputBeforeModal();
   SetTextInputPlace(kField.left, kField.top, kField.right, kField.bottom);
   // The press that opened the dialog is not a press inside it.
   DialogPointer pointer;
   pointer.previousButtons = g_mouseButtons;
-  while (chooser.state == ChooserState::Running) {
-    if (PumpMessages() == -1) {
-      ChooserCancel(&chooser);
-      break;
-    }
-    const int start = GetTimeMs();
-    DialogPointerSample sample;
-    GetMousePosition(&sample.x, &sample.y);
-    sample.buttons = GetMouseButtons();
-    Refresh(chooser, &view);
-    DrawDialog(chooser, view, colors, drawBehind);
-
-    ChooserComposing(&chooser, ComposingText());
-    ChooserTyped(&chooser, TakeTypedText());
-    for (const std::string& key : TakeKeyPresses()) ChooserKey(&chooser, key);
-    sample.wheelSteps = TakeWheelSteps();
-    sample.frame = PresentedFrameCount();
-    DialogPointerInput(&chooser, &pointer, sample);
-
-    const int wait = PacingWait(start, GetTimeMs());
-    if (wait > 0) WaitMilliseconds(wait);
-  }
+  // A folder that cannot be listed fails the chooser before its first frame.
+  if (chooser.state != ChooserState::Running) return {chooser.state, chooser.path};
+  const bool ran = RunModalFrames(
+      [&] {
+        Refresh(chooser, &view);
+        DrawDialog(chooser, view, colors, drawBehind);
+      },
+      [&](const ModalInput& in) {
+        ChooserComposing(&chooser, ComposingText());
+        ChooserTyped(&chooser, in.typed);
+        for (const std::string& key : in.keys) ChooserKey(&chooser, key);
+        DialogPointerInput(&chooser, &pointer, {in.x, in.y, in.buttons, in.wheelSteps, in.frame});
+        return chooser.state == ChooserState::Running;
+      });
+  if (!ran) ChooserCancel(&chooser);
   return {chooser.state, chooser.path};
 }

@@ -7,6 +7,7 @@
 #include "state/game_state.h"
 #include "view/dialog_look.h"
 #include "view/frame.h"
+#include "view/modal_frames.h"
 #include "view/utf8_text.h"
 
 namespace {
@@ -75,29 +76,24 @@ bool RunDialog(const std::string& caption, const std::string& text, const std::s
   SetFontType(1);
   const MessageLayout layout = LayOutMessage(text, reason, question);
   // Keys pressed before the box opened do not close it, nor does the press that opened it.
-  TakeTypedText();
-  TakeKeyPresses();
+  ForgetInputBeforeModal();
   int previousButtons = GetMouseButtons();
-  bool open = true, confirmed = false;
-  while (open && PumpMessages() != -1) {
-    const int start = GetTimeMs();
-    int x = -1, y = -1;
-    if (PointerInPicture()) GetMousePosition(&x, &y);
-    const int buttons = GetMouseButtons();
-    Draw(caption, layout, colors, drawBehind);
-    TakeTypedText();
-    for (const std::string& key : TakeKeyPresses()) {
-      if (key == "Return") open = false, confirmed = true;
-      if (key == "Escape") open = false;
-    }
-    const bool leftPress = (buttons & 1) && !(previousButtons & 1);
-    if (leftPress && layout.ok.Contains(x, y)) open = false, confirmed = true;
-    if (leftPress && layout.cancel.Contains(x, y)) open = false;
-    if (question && (buttons & 2) && !(previousButtons & 2)) open = false;
-    previousButtons = buttons;
-    const int wait = PacingWait(start, GetTimeMs());
-    if (wait > 0) WaitMilliseconds(wait);
-  }
+  bool confirmed = false;
+  RunModalFrames([&] { Draw(caption, layout, colors, drawBehind); },
+                 [&](const ModalInput& in) {
+                   bool open = true;
+                   for (const std::string& key : in.keys) {
+                     if (key == "Return") open = false, confirmed = true;
+                     if (key == "Escape") open = false;
+                   }
+                   const int x = in.pointerKnown ? in.x : -1, y = in.pointerKnown ? in.y : -1;
+                   const bool leftPress = (in.buttons & 1) && !(previousButtons & 1);
+                   if (leftPress && layout.ok.Contains(x, y)) open = false, confirmed = true;
+                   if (leftPress && layout.cancel.Contains(x, y)) open = false;
+                   if (question && (in.buttons & 2) && !(previousButtons & 2)) open = false;
+                   previousButtons = in.buttons;
+                   return open;
+                 });
   return confirmed || !question;
 }
 
