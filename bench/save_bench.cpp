@@ -82,10 +82,9 @@ void BM_WriteSave1600(benchmark::State& state) {
   SetUpTown();
   const SaveFolder folder;
   const std::string path = folder.File("town.sav");
-  std::string error;
   for (auto _ : state) {
-    if (!WriteSaveFile(path, &error)) {
-      state.SkipWithError(("the save was not written: " + error).c_str());
+    if (const Done written = WriteSaveFile(path); !written) {
+      state.SkipWithError(("the save was not written: " + written.problem()).c_str());
       break;
     }
   }
@@ -100,14 +99,13 @@ void BM_LoadSave1600(benchmark::State& state) {
   SetUpTown();
   const SaveFolder folder;
   const std::string path = folder.File("town.sav");
-  std::string error;
-  if (!WriteSaveFile(path, &error)) {
-    state.SkipWithError(("the save was not written: " + error).c_str());
+  if (const Done written = WriteSaveFile(path); !written) {
+    state.SkipWithError(("the save was not written: " + written.problem()).c_str());
     return;
   }
   for (auto _ : state) {
-    if (!LoadSaveFile(path, &error)) {
-      state.SkipWithError(("the save did not load: " + error).c_str());
+    if (const Done loaded = LoadSaveFile(path); !loaded) {
+      state.SkipWithError(("the save did not load: " + loaded.problem()).c_str());
       break;
     }
   }
@@ -124,11 +122,11 @@ void BM_AutosaveFrame1600(benchmark::State& state) {
   const SaveFolder folder;
   g_saveDir = folder.File("saves");
   MarkGameUnchanged();
-  std::string error;
   for (auto _ : state) {
     ++g_money;
-    if (StartAutosave(&error) != AutosaveStart::Started) {
-      state.SkipWithError(("the autosave did not start: " + error).c_str());
+    if (const Result<AutosaveStart> started = StartAutosave();
+        !started || *started != AutosaveStart::Started) {
+      state.SkipWithError(("the autosave did not start: " + started.problem()).c_str());
       break;
     }
     state.PauseTiming();
@@ -146,17 +144,17 @@ void BM_AutosaveWhole1600(benchmark::State& state) {
   const SaveFolder folder;
   g_saveDir = folder.File("saves");
   MarkGameUnchanged();
-  std::string error;
   for (auto _ : state) {
     ++g_money;
-    if (StartAutosave(&error) != AutosaveStart::Started) {
-      state.SkipWithError(("the autosave did not start: " + error).c_str());
+    if (const Result<AutosaveStart> started = StartAutosave();
+        !started || *started != AutosaveStart::Started) {
+      state.SkipWithError(("the autosave did not start: " + started.problem()).c_str());
       break;
     }
     WaitForAutosave();
   }
-  if (auto outcome = TakeAutosaveOutcome(); outcome && !outcome->written)
-    state.SkipWithError(outcome->error.c_str());
+  if (auto outcome = TakeAutosaveOutcome(); outcome && !*outcome)
+    state.SkipWithError(outcome->problem().c_str());
   state.counters["buildings"] = static_cast<double>(g_buildings.size());
   g_buildings.clear();
 }

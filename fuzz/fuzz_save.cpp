@@ -52,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string error;
   const std::shared_ptr<XMLNodes> root = ParseXMLText(bytes, &error);
   if (!root) return 0;
-  SaveData first;
-  if (!ReadSaveTree(*root, g_buildingTypes, GoodTypes(g_goods), &first, &error)) return 0;
-  ApplySaveData(g_town, first);
+  const Result<SaveData> first = ReadSaveTree(*root, g_buildingTypes, GoodTypes(g_goods));
+  if (!first) return 0;
+  ApplySaveData(g_town, *first);
   const Town before = AsSaved(g_town);
 
   // What the game would write for this state must read back as the same game.
@@ -65,13 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     __builtin_trap();
   }
   const std::shared_ptr<XMLNodes> again = ParseXMLText(*written, &error);
-  SaveData second;
-  if (!again || !ReadSaveTree(*again, g_buildingTypes, GoodTypes(g_goods), &second, &error)) {
-    std::fprintf(stderr, "the written save does not read: %s\n", error.c_str());
+  if (!again) {
+    std::fprintf(stderr, "the written save does not parse: %s\n", error.c_str());
+    __builtin_trap();
+  }
+  const Result<SaveData> second = ReadSaveTree(*again, g_buildingTypes, GoodTypes(g_goods));
+  if (!second) {
+    std::fprintf(stderr, "the written save does not read: %s\n", second.problem().c_str());
     __builtin_trap();
   }
   ResetGame();
-  ApplySaveData(g_town, second);
+  ApplySaveData(g_town, *second);
   if (!(g_town == before)) {
     std::fprintf(stderr, "the save changed the game\n");
     __builtin_trap();

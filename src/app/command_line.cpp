@@ -20,11 +20,6 @@ bool ReadNumber(const std::string& text, Number* value) {
   return ReadWholeDecimal(text, value, false);
 }
 
-bool Fail(std::string* error, const std::string& message) {
-  *error = message;
-  return false;
-}
-
 std::string WholeNumberNeeded(const char* option, int minimum, const std::string& given) {
   return Format(_("%s には %d 以上の整数を指定してください ('%s' ではなく)"), option, minimum,
                 given.c_str());
@@ -32,16 +27,16 @@ std::string WholeNumberNeeded(const char* option, int minimum, const std::string
 
 }  // namespace
 
-bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
-                      std::string* error) {
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
+  std::string missingValue;  // the problem of an option given last without its value
   std::vector<std::string> playOnly;  // options given that --check does not take
   bool formatGiven = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     auto value = [&](std::string* out) {
       if (i + 1 >= args.size()) {
-        *error = Format(_("%s には値が必要です"), arg.c_str());
+        missingValue = Format(_("%s には値が必要です"), arg.c_str());
         return false;
       }
       *out = args[++i];
@@ -49,98 +44,97 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
     };
     std::string text;
     if (arg == "--help" || arg == "-h") {
-      *result = CommandLine{};
-      result->mode = CommandLine::Mode::Help;
-      return true;
+      CommandLine help;
+      help.mode = CommandLine::Mode::Help;
+      return help;
     } else if (arg == "--version") {
-      *result = CommandLine{};
-      result->mode = CommandLine::Mode::Version;
-      return true;
+      CommandLine version;
+      version.mode = CommandLine::Mode::Version;
+      return version;
     } else if (arg == "--check") {
       line.mode = CommandLine::Mode::Check;
     } else if (arg == "--data") {
-      if (!value(&line.dataDir)) return false;
+      if (!value(&line.dataDir)) return Problem{missingValue};
       if (line.dataDir.empty())
-        return Fail(error, Format(_("%s にはフォルダが必要です"), "--data"));
+        return Problem{Format(_("%s にはフォルダが必要です"), "--data")};
     } else if (arg == "--save-dir") {
-      if (!value(&line.saveDir)) return false;
+      if (!value(&line.saveDir)) return Problem{missingValue};
       if (line.saveDir.empty())
-        return Fail(error, Format(_("%s にはフォルダが必要です"), "--save-dir"));
+        return Problem{Format(_("%s にはフォルダが必要です"), "--save-dir")};
       playOnly.push_back(arg);
     } else if (arg == "--seed") {
       std::uint64_t seed = 0;
-      if (!value(&text)) return false;
-      if (!ReadNumber(text, &seed)) return Fail(error, WholeNumberNeeded("--seed", 0, text));
+      if (!value(&text)) return Problem{missingValue};
+      if (!ReadNumber(text, &seed)) return Problem{WholeNumberNeeded("--seed", 0, text)};
       line.seed = seed;
       playOnly.push_back(arg);
     } else if (arg == "--headless") {
       line.headless = true;
       playOnly.push_back(arg);
     } else if (arg == "--frames") {
-      if (!value(&text)) return false;
+      if (!value(&text)) return Problem{missingValue};
       if (!ReadNumber(text, &line.frames) || line.frames < 1)
-        return Fail(error, WholeNumberNeeded("--frames", 1, text));
+        return Problem{WholeNumberNeeded("--frames", 1, text)};
       playOnly.push_back(arg);
     } else if (arg == "--script") {
-      if (!value(&line.scriptPath)) return false;
+      if (!value(&line.scriptPath)) return Problem{missingValue};
       playOnly.push_back(arg);
     } else if (arg == "--screenshot") {
-      if (!value(&line.screenshotPath)) return false;
+      if (!value(&line.screenshotPath)) return Problem{missingValue};
       playOnly.push_back(arg);
     } else if (arg == "--scale") {
-      if (!value(&text)) return false;
+      if (!value(&text)) return Problem{missingValue};
       if (!ReadNumber(text, &line.scale) || line.scale < 1)
-        return Fail(error, WholeNumberNeeded("--scale", 1, text));
+        return Problem{WholeNumberNeeded("--scale", 1, text)};
       playOnly.push_back(arg);
     } else if (arg == "--autosave" || arg == "--no-autosave") {
       const bool on = arg == "--autosave";
       if (line.autosave && *line.autosave != on)
-        return Fail(error, Format(_("%s は %s と一緒に使えません"), "--autosave", "--no-autosave"));
+        return Problem{Format(_("%s は %s と一緒に使えません"), "--autosave", "--no-autosave")};
       line.autosave = on;
       playOnly.push_back(arg);
     } else if (arg == "--speed") {
-      if (!value(&text)) return false;
+      if (!value(&text)) return Problem{missingValue};
       if (!ReadNumber(text, &line.speed) || (line.speed != 1 && line.speed != 2 && line.speed != 4))
-        return Fail(error, Format(_("%s に指定できるのは 1、2、4 です ('%s' ではなく)"), "--speed",
-                                  text.c_str()));
+        return Problem{Format(_("%s に指定できるのは 1、2、4 です ('%s' ではなく)"), "--speed",
+                                  text.c_str())};
       playOnly.push_back(arg);
     } else if (arg == "--start-menu") {
       line.startMenu = true;
       playOnly.push_back(arg);
     } else if (arg == "--record") {
-      if (!value(&line.recordPath)) return false;
-      if (line.recordPath.empty()) return Fail(error, Format(_("%s にはファイル名が必要です"), "--record"));
+      if (!value(&line.recordPath)) return Problem{missingValue};
+      if (line.recordPath.empty()) return Problem{Format(_("%s にはファイル名が必要です"), "--record")};
       playOnly.push_back(arg);
     } else if (arg == "--format") {
-      if (!value(&text)) return false;
+      if (!value(&text)) return Problem{missingValue};
       if (text != "json")
-        return Fail(error, Format(_("%s に指定できるのは '%s' だけです ('%s' ではなく)"), "--format",
-                                  "json", text.c_str()));
+        return Problem{Format(_("%s に指定できるのは '%s' だけです ('%s' ではなく)"), "--format",
+                                  "json", text.c_str())};
       line.json = true;
       formatGiven = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return Fail(error, Format(_("%s は知らないオプションです (%s を参照してください)"),
-                                arg.c_str(), "--help"));
+      return Problem{Format(_("%s は知らないオプションです (%s を参照してください)"),
+                                arg.c_str(), "--help")};
     } else {
       line.saves.push_back(arg);
     }
   }
   if (line.mode == CommandLine::Mode::Check) {
     if (!playOnly.empty())
-      return Fail(error, Format(_("%s は %s と一緒に使えません"), playOnly.front().c_str(),
-                                "--check"));
+      return Problem{Format(_("%s は %s と一緒に使えません"), playOnly.front().c_str(),
+                                "--check")};
   } else {
     if (formatGiven)
-      return Fail(error, Format(_("%s は %s と一緒にしか使えません"), "--format", "--check"));
+      return Problem{Format(_("%s は %s と一緒にしか使えません"), "--format", "--check")};
     if (line.saves.size() > 1)
-      return Fail(error, _("起動時に読み込めるセーブファイルは一つだけです"));
+      return Problem{_("起動時に読み込めるセーブファイルは一つだけです")};
     // Headless runs have no window to close: something must end them.
     if (line.headless && line.frames == 0 && line.scriptPath.empty())
-      return Fail(error, Format(_("%s には %s か %s が必要です"), "--headless", "--frames N",
-                                "--script FILE"));
+      return Problem{Format(_("%s には %s か %s が必要です"), "--headless", "--frames N",
+                                "--script FILE")};
   }
-  *result = line;
-  return true;
+  return line;
 }
 
 bool OpensWithStartMenu(const CommandLine& line) {

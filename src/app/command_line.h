@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "i18n/result.h"
+
 struct CommandLine {
   enum class Mode { Play, Check, Help, Version };
   Mode mode = Mode::Play;
@@ -24,10 +26,9 @@ struct CommandLine {
   bool json = false;                    // --check --format json
 };
 
-// args without the program name. False with a one-line message for an unknown option or a
-// bad value (the program then exits with code 2).
-bool ParseCommandLine(const std::vector<std::string>& args, CommandLine* result,
-                      std::string* error);
+// args without the program name. A one-line problem for an unknown option or a bad value (the
+// program then exits with code 2).
+Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args);
 
 // Whether play opens with the start menu: in a window with no save and no script named, or when
 // --start-menu asks.

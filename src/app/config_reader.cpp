@@ -150,16 +150,12 @@ std::vector<int> ReadConfigLines(std::streambuf& in) {
 
 }  // namespace
 
-std::vector<int> ReadConfig(const std::string& path, std::string* why) {
-  if (why) why->clear();
+Result<std::vector<int>> ReadConfig(const std::string& path) {
   std::error_code failed;
   // A folder opens as a file that reads as empty: it would pass for a file setting nothing.
   std::ifstream in;
   if (!fs::is_directory(path, failed)) in.open(path, std::ios::binary);
-  if (!in.is_open()) {
-    if (why) *why = WhyUnreadable(path);
-    return {};
-  }
+  if (!in.is_open()) return Problem{WhyUnreadable(path)};
   return ReadConfigLines(*in.rdbuf());
 }
 
@@ -168,24 +164,25 @@ std::vector<int> ReadConfigText(const std::string& bytes) {
   return ReadConfigLines(in);
 }
 
-std::string ConfigProblem(const std::vector<int>& values) {
-  if (values.size() != kKeyCount) return _("config.txt を読めません");
+Done CheckConfigValues(const std::vector<int>& values) {
+  if (values.size() != kKeyCount) return Problem{_("config.txt を読めません")};
   for (int i = 0; i < kKeyCount; ++i)
     if (values[i] < kBounds[i].minimum || values[i] > kBounds[i].maximum)
-      return Format(_("config.txt: %s は %d から %d までにしてください (いまは %d)"), kKeys[i],
-                    kBounds[i].minimum, kBounds[i].maximum, values[i]);
+      return Problem{Format(_("config.txt: %s は %d から %d までにしてください (いまは %d)"),
+                            kKeys[i], kBounds[i].minimum, kBounds[i].maximum, values[i])};
   // The chips lie side by side on one sheet, which is no wider than a picture may be.
   const long long chipsWidth = 1LL * values[kChipVariety] * values[kChipWidth];
   if (chipsWidth > kMaxPictureSide)
-    return Format(_("config.txt: %s × %s は %d までにしてください (画像の幅の上限です。いまは %d × %d)"),
-                  kKeys[kChipVariety], kKeys[kChipWidth], kMaxPictureSide, values[kChipVariety],
-                  values[kChipWidth]);
-  return "";
+    return Problem{
+        Format(_("config.txt: %s × %s は %d までにしてください (画像の幅の上限です。いまは %d × %d)"),
+               kKeys[kChipVariety], kKeys[kChipWidth], kMaxPictureSide, values[kChipVariety],
+               values[kChipWidth])};
+  return {};
 }
 
 std::vector<std::string> SheetProblems(const std::vector<int>& values, const std::string& dataDir) {
   std::vector<std::string> problems;
-  if (!ConfigProblem(values).empty()) return problems;
+  if (!CheckConfigValues(values)) return problems;
   const std::string chipFile = "img/Chip.png";
   if (auto size = ReadPngSize(dataDir + "/" + chipFile); size && FitsPictureBounds(*size)) {
     const long long needWidth = 1LL * values[kChipVariety] * values[kChipWidth];

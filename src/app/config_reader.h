@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "i18n/result.h"
+
 // The widest and tallest chip, in pixels: the 40 x 40 map is then at most 163840 pixels across,
 // so the positions and scroll limits computed from it stay below 2^18, far from overflowing an
 // int even once picture sizes are added.
@@ -15,19 +17,19 @@ constexpr int kMaxChipSide = 4096;
 // room for blanks and a comment after the number.
 constexpr std::size_t kMaxConfigLineBytes = 1024;
 
-// The six values, 0 for a key the file does not set; empty when the file cannot be read, and
-// then *why (when given) says why in a sentence naming it: a folder in its place, no such file
-// (and a file of that name in other letter case, when there is one), or no permission.
+// The six values, 0 for a key the file does not set; a problem when the file cannot be read,
+// saying why in a sentence naming it: a folder in its place, no such file (and a file of that
+// name in other letter case, when there is one), or no permission.
 // Lines are key=value; a line starting with '#' is a comment; blanks (space, tab, the
 // full-width space) are removed anywhere; anything else is ignored silently. A line longer than
 // kMaxConfigLineBytes is skipped unread, so memory stays small whatever the file holds.
-std::vector<int> ReadConfig(const std::string& path, std::string* why = nullptr);
+Result<std::vector<int>> ReadConfig(const std::string& path);
 // The same for the bytes of a config.txt already in memory; always six values.
 std::vector<int> ReadConfigText(const std::string& bytes);
 
-// "" when the game can run with these values, else a message naming the first unusable key and
-// the values it allows. Checked before anything is allocated or cut from a sheet.
-std::string ConfigProblem(const std::vector<int>& values);
+// Whether the game can run with these values: a problem naming the first unusable key and the
+// values it allows. Checked before anything is allocated or cut from a sheet.
+Done CheckConfigValues(const std::vector<int>& values);
 
 // The sheets in `dataDir`/img/ that cannot be cut as usable values ask: Chip.png smaller than
 // Chip_Variety chips, infochip.png narrower than one pixel per tab. Measured from the PNG

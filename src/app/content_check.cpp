@@ -115,12 +115,14 @@ std::shared_ptr<XMLNodes> CatalogueTree(const std::string& dataDir, const char* 
 CheckResult Check(const CheckOptions& options) {
   CheckResult r;
   const std::string& dir = options.dataDir;
-  std::string why;
-  r.config = ReadConfig(dir + "/config.txt", &why);
-  if (r.config.empty())
-    r.problems.push_back(why);
-  else if (std::string problem = ConfigProblem(r.config); !problem.empty())
-    r.problems.push_back(problem);
+  Result<std::vector<int>> config = ReadConfig(dir + "/config.txt");
+  if (!config) {
+    r.problems.push_back(config.problem());
+  } else {
+    r.config = std::move(*config);
+    if (const Done usable = CheckConfigValues(r.config); !usable)
+      r.problems.push_back(usable.problem());
+  }
   g_checkedDir = dir;
   g_tooLarge.clear();
   CheckInterfaceImages(dir, r.config, r.problems);
@@ -145,7 +147,10 @@ CheckResult Check(const CheckOptions& options) {
   for (const auto& file : options.saves) {
     CheckedSave save;
     save.file = file;
-    save.ok = ReadSaveFile(file, r.buildings, r.resources, &save.data, &save.error);
+    Result<SaveData> read = ReadSaveFile(file, r.buildings, r.resources);
+    save.ok = read.ok();
+    if (save.ok) save.data = std::move(*read);
+    save.error = read.problem();
     if (!save.ok)
       r.problems.push_back(Format(_("%s: 読み込めません: %s"), file.c_str(), save.error.c_str()));
     r.saves.push_back(std::move(save));

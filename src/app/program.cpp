@@ -76,9 +76,9 @@ int RunProgram(int argc, char** argv) {
   // First, so that even a bad command line is answered in the player's language.
   SetUpLanguage(FindLocaleDir());
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  CommandLine line;
-  std::string error;
-  if (!ParseCommandLine(args, &line, &error)) return UsageError(error);
+  const Result<CommandLine> parsed = ParseCommandLine(args);
+  if (!parsed) return UsageError(parsed.problem());
+  const CommandLine& line = *parsed;
   if (line.mode == CommandLine::Mode::Help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;

@@ -43,10 +43,10 @@ Scene_Base* Scene_Init::Update() {
   OpenSound(DataPath("sound"));
   SetFontType(1);
 
-  std::string why;
-  g_config = ReadConfig(DataPath("config.txt"), &why);
-  if (g_config.empty()) return Fail(_("コンフィグファイルの読み込みに失敗しました"), why);
-  std::string problem = ConfigProblem(g_config);
+  Result<std::vector<int>> config = ReadConfig(DataPath("config.txt"));
+  if (!config) return Fail(_("コンフィグファイルの読み込みに失敗しました"), config.problem());
+  g_config = std::move(*config);
+  std::string problem = CheckConfigValues(g_config).problem();
   // Sheets too small for the values would cut into nothing: a black map, tabs out of reach.
   if (problem.empty())
     if (auto sheets = SheetProblems(g_config, g_dataDir); !sheets.empty()) problem = sheets[0];

@@ -41,14 +41,13 @@ int RunSceneLoop(Scene_Base* first) {
   // Closing the window in the middle of a game keeps the town; the end of a headless run that
   // autosaves is its close, so that its replay leaves the same autosave.
   if (current != nullptr && g_autosave && (CloseRequested() || !HasWindow())) {
-    std::string why;
-    if (StartAutosave(&why) == AutosaveStart::Failed)
-      std::fprintf(stderr, "mirutana: %s\n", why.c_str());
+    if (const Result<AutosaveStart> started = StartAutosave(); !started)
+      std::fprintf(stderr, "mirutana: %s\n", started.problem().c_str());
   }
   // A write under way finishes before the program ends.
   WaitForAutosave();
-  if (std::optional<AutosaveOutcome> last = TakeAutosaveOutcome(); last && !last->written)
-    std::fprintf(stderr, "mirutana: %s\n", last->error.c_str());
+  if (const std::optional<Done> last = TakeAutosaveOutcome(); last && !*last)
+    std::fprintf(stderr, "mirutana: %s\n", last->problem().c_str());
   KeepSettingsChangedInPlay();
   EndPlatform();
   delete current;

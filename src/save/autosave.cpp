@@ -16,8 +16,8 @@ namespace {
 struct AutosaveWorker {
   std::thread thread;
   std::atomic<bool> finished{false};
-  AutosaveOutcome outcome;                // the worker's until it is joined
-  std::optional<AutosaveOutcome> untaken;  // the latest joined write's, until taken
+  bool written = false;         // the worker's until it is joined
+  std::optional<Done> untaken;  // the latest joined write's outcome, until taken
   // The bytes of the game as last marked or written; nothing before the first mark.
   std::optional<std::string> unchangedBytes;
 
@@ -36,20 +36,21 @@ void Collect(AutosaveWorker& worker) {
   if (!worker.thread.joinable()) return;
   worker.thread.join();
   // A failed write leaves the game unwritten: the next autosave tries again.
-  if (!worker.outcome.written) {
+  if (worker.written) {
+    worker.untaken = Done{};
+  } else {
     worker.unchangedBytes.reset();
-    worker.outcome.error = SaveWriteFailedText(AutosavePath());
+    worker.untaken = Problem{SaveWriteFailedText(AutosavePath())};
   }
-  worker.untaken = worker.outcome;
 }
 
 // The worker: touches nothing but the files and its own outcome.
 void WriteGenerations(std::string folder, std::vector<std::string> paths, std::string bytes,
-                      AutosaveOutcome* outcome, std::atomic<bool>* finished) {
+                      bool* written, std::atomic<bool>* finished) {
   std::error_code ignored;  // a folder that cannot be made fails the write, which says so
   std::filesystem::create_directories(folder, ignored);
   const std::vector<std::string> older(paths.begin() + 1, paths.end());
-  outcome->written = ReplaceFileBytesKeeping(paths[0], bytes, older);
+  *written = ReplaceFileBytesKeeping(paths[0], bytes, older);
   finished->store(true, std::memory_order_release);
 }
 
@@ -67,27 +68,27 @@ bool GameChangedSinceMarked() {
   return !worker.unchangedBytes || CurrentSaveBytes() != worker.unchangedBytes;
 }
 
-AutosaveStart StartAutosave(std::string* error) {
+Result<AutosaveStart> StartAutosave() {
   AutosaveWorker& worker = Worker();
   Collect(worker);
-  std::optional<std::string> bytes = CheckedSaveBytes(AutosavePath(), error);
-  if (!bytes) return AutosaveStart::Failed;
+  Result<std::string> bytes = CheckedSaveBytes(AutosavePath());
+  if (!bytes) return Problem{bytes.problem()};
   if (worker.unchangedBytes && *worker.unchangedBytes == *bytes) return AutosaveStart::Unchanged;
   std::vector<std::string> paths;
   for (int generation = 0; generation < kAutosavesKept; ++generation)
     paths.push_back(AutosavePath(generation));
-  worker.unchangedBytes = bytes;
-  worker.outcome = AutosaveOutcome{};
+  worker.unchangedBytes = *bytes;
+  worker.written = false;
   worker.finished.store(false, std::memory_order_relaxed);
   worker.thread = std::thread(WriteGenerations, g_saveDir, std::move(paths), std::move(*bytes),
-                              &worker.outcome, &worker.finished);
+                              &worker.written, &worker.finished);
   return AutosaveStart::Started;
 }
 
-std::optional<AutosaveOutcome> TakeAutosaveOutcome() {
+std::optional<Done> TakeAutosaveOutcome() {
   AutosaveWorker& worker = Worker();
   if (worker.finished.load(std::memory_order_acquire)) Collect(worker);
-  std::optional<AutosaveOutcome> outcome = std::move(worker.untaken);
+  std::optional<Done> outcome = std::move(worker.untaken);
   worker.untaken.reset();
   return outcome;
 }

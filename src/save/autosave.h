@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "i18n/result.h"
+
 constexpr int kAutosavesKept = 3;
 
 // g_saveDir/autosave.sav for generation 0, autosave-1.sav for 1, autosave-2.sav for 2.
@@ -22,17 +24,13 @@ void MarkGameUnchanged();
 // would lose what the player did.
 bool GameChangedSinceMarked();
 
-enum class AutosaveStart { Started, Unchanged, Failed };
+enum class AutosaveStart { Started, Unchanged };
 // Checks the running game's bytes and hands them to the worker, first waiting for a write still
-// under way. Unchanged when they are those last marked or written; Failed, with the reason in
-// *error, when the game cannot be saved.
-AutosaveStart StartAutosave(std::string* error);
+// under way. Unchanged when they are those last marked or written; a problem when the game
+// cannot be saved.
+Result<AutosaveStart> StartAutosave();
 
-struct AutosaveOutcome {
-  bool written = false;
-  std::string error;  // why not, when not written
-};
 // The outcome of the write the worker has finished since the last call, without waiting.
-std::optional<AutosaveOutcome> TakeAutosaveOutcome();
+std::optional<Done> TakeAutosaveOutcome();
 // Waits for a write under way to finish; its outcome is then TakeAutosaveOutcome's.
 void WaitForAutosave();

@@ -32,10 +32,10 @@ void ApplySaveData(Town& town, const SaveData& data) {
   town.buildings = std::move(buildings);
 }
 
-bool LoadSaveFile(const std::string& path, std::string* error) {
-  SaveData data;
-  if (!ReadSaveFile(path, g_buildingTypes, GoodTypes(g_goods), &data, error)) return false;
-  ApplySaveData(g_town, data);
+Done LoadSaveFile(const std::string& path) {
+  const Result<SaveData> data = ReadSaveFile(path, g_buildingTypes, GoodTypes(g_goods));
+  if (!data) return Problem{data.problem()};
+  ApplySaveData(g_town, *data);
   MarkGameUnchanged();
-  return true;
+  return {};
 }

@@ -15,6 +15,6 @@ void PutInBuildingOrder(std::vector<std::shared_ptr<Building>>& buildings);
 // building order; each building's images come from its type in g_buildingTypes) with `data`.
 void ApplySaveData(Town& town, const SaveData& data);
 
-// Reads `path` against the current catalogues and applies it. False, with the game unchanged and
-// a one-line reason (UTF-8) in *error, when the file cannot be read or holds an unusable value.
-bool LoadSaveFile(const std::string& path, std::string* error);
+// Reads `path` against the current catalogues and applies it. A one-line problem, with the game
+// unchanged, when the file cannot be read or holds an unusable value.
+Done LoadSaveFile(const std::string& path);

@@ -63,10 +63,9 @@ struct Reader {
 
 }  // namespace
 
-bool ReadSaveTree(const XMLNodes& root,
-                  const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
-                  const std::vector<std::shared_ptr<ResourceType>>& resourceTypes, SaveData* out,
-                  std::string* error) {
+Result<SaveData> ReadSaveTree(const XMLNodes& root,
+                              const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
+                              const std::vector<std::shared_ptr<ResourceType>>& resourceTypes) {
   Reader reader;
   SaveData data;
   data.amounts.assign(resourceTypes.size(), 0.0);
@@ -118,23 +117,15 @@ bool ReadSaveTree(const XMLNodes& root,
     }
     if (!ok) break;
   }
-  if (!ok) {
-    if (error) *error = reader.error;
-    return false;
-  }
-  *out = std::move(data);
-  return true;
+  if (!ok) return Problem{reader.error};
+  return data;
 }
 
-bool ReadSaveFile(const std::string& path,
-                  const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
-                  const std::vector<std::shared_ptr<ResourceType>>& resourceTypes, SaveData* out,
-                  std::string* error) {
+Result<SaveData> ReadSaveFile(const std::string& path,
+                              const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
+                              const std::vector<std::shared_ptr<ResourceType>>& resourceTypes) {
   std::string why;
   auto root = LoadXMLFile(path, &why);
-  if (!root) {
-    if (error) *error = why;
-    return false;
-  }
-  return ReadSaveTree(*root, buildingTypes, resourceTypes, out, error);
+  if (!root) return Problem{why};
+  return ReadSaveTree(*root, buildingTypes, resourceTypes);
 }

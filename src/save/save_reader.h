@@ -9,6 +9,7 @@
 #include "data/building_type.h"
 #include "data/resource_type.h"
 #include "data/xml_nodes.h"
+#include "i18n/result.h"
 
 struct SavedBuilding {
   int type = 0;  // building-type index
@@ -24,14 +25,12 @@ struct SaveData {
   std::vector<double> amounts;           // one per resource type, 0.0 when the file names none
 };
 
-// False, with *error (UTF-8) naming the file's problem, when the file cannot be read, is not
-// XML, or an element that is read holds no usable value. *out is written only on success.
-bool ReadSaveFile(const std::string& path,
-                  const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
-                  const std::vector<std::shared_ptr<ResourceType>>& resourceTypes, SaveData* out,
-                  std::string* error);
+// The file's values; a problem naming what is wrong when the file cannot be read, is not XML,
+// or an element that is read holds no usable value.
+Result<SaveData> ReadSaveFile(const std::string& path,
+                              const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
+                              const std::vector<std::shared_ptr<ResourceType>>& resourceTypes);
 // The same for a tree already read (the document element of a save).
-bool ReadSaveTree(const XMLNodes& root,
-                  const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
-                  const std::vector<std::shared_ptr<ResourceType>>& resourceTypes, SaveData* out,
-                  std::string* error);
+Result<SaveData> ReadSaveTree(const XMLNodes& root,
+                              const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
+                              const std::vector<std::shared_ptr<ResourceType>>& resourceTypes);

@@ -118,43 +118,39 @@ Town AsSaved(const Town& town) {
 
 std::optional<std::string> CurrentSaveBytes() { return XMLFileBytes(*BuildSaveTree(g_town)); }
 
-std::optional<std::string> CheckedSaveBytes(const std::string& path, std::string* error) {
-  std::string ignored;
-  std::string& why = error ? *error : ignored;
+Result<std::string> CheckedSaveBytes(const std::string& path) {
   const std::shared_ptr<XMLNodes> written = BuildSaveTree(g_town);
   std::optional<std::string> bytes = XMLFileBytes(*written);
-  if (!bytes) {
-    why = SaveWriteFailedText(path);
-    return std::nullopt;
-  }
+  if (!bytes) return Problem{SaveWriteFailedText(path)};
   // Read back by the loader's own reader before the old file is touched: a save that would not
   // load as this game (an infinite stock, a name two types share) must not replace a good one.
   // When the bytes parse as exactly the tree written, the tree is what the loader would read;
   // otherwise the loader reads them in full and says why.
   std::string reason;
-  SaveData read;
   std::shared_ptr<XMLNodes> tree = written;
   if (!XMLBytesHold(*bytes, *written)) tree = ParseXMLText(*bytes, &reason);
-  if (tree && ReadSaveTree(*tree, g_buildingTypes, GoodTypes(g_goods), &read, &reason)) {
-    // A stock that is not a finite number has no save form and never comes back. Loading
-    // puts the buildings into building order, which a hand-made list may not be in.
-    Town readBack = g_town;
-    ApplySaveData(readBack, read);
-    Town expected = AsSaved(g_town);
-    PutInBuildingOrder(expected.buildings);
-    if (!(readBack == expected)) reason = FirstDifference(readBack, expected);
+  if (tree) {
+    const Result<SaveData> read = ReadSaveTree(*tree, g_buildingTypes, GoodTypes(g_goods));
+    if (read) {
+      // A stock that is not a finite number has no save form and never comes back. Loading
+      // puts the buildings into building order, which a hand-made list may not be in.
+      Town readBack = g_town;
+      ApplySaveData(readBack, *read);
+      Town expected = AsSaved(g_town);
+      PutInBuildingOrder(expected.buildings);
+      if (!(readBack == expected)) reason = FirstDifference(readBack, expected);
+    } else {
+      reason = read.problem();
+    }
   }
-  if (!reason.empty()) {
-    why = Format(_("セーブを読み戻すと同じゲームになりません: %s"), reason.c_str());
-    return std::nullopt;
-  }
-  return bytes;
+  if (!reason.empty())
+    return Problem{Format(_("セーブを読み戻すと同じゲームになりません: %s"), reason.c_str())};
+  return std::move(*bytes);
 }
 
-bool WriteSaveFile(const std::string& path, std::string* error) {
-  const std::optional<std::string> bytes = CheckedSaveBytes(path, error);
-  if (!bytes) return false;
-  if (!path.empty() && ReplaceFileBytes(path, *bytes)) return true;
-  if (error) *error = SaveWriteFailedText(path);
-  return false;
+Done WriteSaveFile(const std::string& path) {
+  const Result<std::string> bytes = CheckedSaveBytes(path);
+  if (!bytes) return Problem{bytes.problem()};
+  if (!path.empty() && ReplaceFileBytes(path, *bytes)) return {};
+  return Problem{SaveWriteFailedText(path)};
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/xml_nodes.h"
+#include "i18n/result.h"
 #include "state/town.h"
 
 // The save tree of a town: root > money, stage, buildings (only when a building is
@@ -22,16 +23,16 @@ Town AsSaved(const Town& town);
 // written; no read-back check.
 std::optional<std::string> CurrentSaveBytes();
 
-// The bytes WriteSaveFile would write to `path`, checked as it checks them; nothing, with the
-// reason it would give, when it would refuse.
-std::optional<std::string> CheckedSaveBytes(const std::string& path, std::string* error);
+// The bytes WriteSaveFile would write to `path`, checked as it checks them; the problem it would
+// give when it would refuse.
+Result<std::string> CheckedSaveBytes(const std::string& path);
 
 // Writes the running town's save to `path` through a temporary file, so an existing file stays whole
 // when writing fails. The bytes are first read back through the loader's reader and must give
 // the running game again (money, stage, buildings, every stock exactly); otherwise nothing is
-// written. A path that is a symbolic link stays one; the file it names is replaced. False with
-// a one-line reason (UTF-8) in *error.
-bool WriteSaveFile(const std::string& path, std::string* error);
+// written. A path that is a symbolic link stays one; the file it names is replaced. A one-line
+// problem when it cannot be written.
+Done WriteSaveFile(const std::string& path);
 
 // What a save that could not be written to `path` tells the player.
 std::string SaveWriteFailedText(const std::string& path);

@@ -35,9 +35,9 @@ namespace {
 
 // The autosave first, as when the window is closed; then the scene loop ends.
 Scene_Base* QuitGame() {
-  std::string why;
-  if (g_autosave && StartAutosave(&why) == AutosaveStart::Failed)
-    std::fprintf(stderr, "mirutana: %s\n", why.c_str());
+  if (!g_autosave) return nullptr;
+  if (const Result<AutosaveStart> started = StartAutosave(); !started)
+    std::fprintf(stderr, "mirutana: %s\n", started.problem().c_str());
   return nullptr;
 }
 
@@ -143,8 +143,8 @@ void SaveGame() {
   if (chosen.state == ChooserState::Cancelled) return;
   if (chosen.state == ChooserState::Failed) return SaveFailed(_("このファイル名は使えません"));
   g_savePath = chosen.path;
-  std::string error;
-  if (!WriteSaveFile(chosen.path, &error)) return SaveFailed(error);
+  if (const Done written = WriteSaveFile(chosen.path); !written)
+    return SaveFailed(written.problem());
   MarkGameUnchanged();
   const std::string name = std::filesystem::path(chosen.path).filename().native();
   AddNote(Format(_("セーブしました: %s"), name.c_str()));
@@ -158,15 +158,15 @@ void LoadGame() {
   if (chosen.state == ChooserState::Cancelled) return;
   if (chosen.state == ChooserState::Failed) return LoadFailed(_("このファイル名は使えません"));
   g_loadPath = chosen.path;
-  std::string error;
-  if (!LoadSaveFile(chosen.path, &error)) LoadFailed(chosen.path + ": " + error);
+  if (const Done loaded = LoadSaveFile(chosen.path); !loaded)
+    LoadFailed(chosen.path + ": " + loaded.problem());
 }
 
 void LoadGameAtStart(const std::string& path) {
   std::error_code noPath;
   const std::filesystem::path whole = std::filesystem::absolute(path, noPath);
   g_loadPath = noPath ? path : whole.native();
-  std::string error;
   // Start-up: nothing of the game is on the screen yet.
-  if (!LoadSaveFile(path, &error)) LoadFailed(path + ": " + error, nullptr);
+  if (const Done loaded = LoadSaveFile(path); !loaded)
+    LoadFailed(path + ": " + loaded.problem(), nullptr);
 }

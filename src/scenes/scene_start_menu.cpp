@@ -72,10 +72,8 @@ NewestSave FindNewestSave(const std::string& folder) {
   localtime_r(&when, &local);
   char date[32];
   std::strftime(date, sizeof date, "%Y-%m-%d %H:%M", &local);
-  SaveData data;
-  std::string why;
-  if (ReadSaveFile(newest.path, g_buildingTypes, GoodTypes(g_goods), &data, &why))
-    newest.description = Format(_("%s 段階 %d"), date, data.stage);
+  if (const Result<SaveData> data = ReadSaveFile(newest.path, g_buildingTypes, GoodTypes(g_goods)))
+    newest.description = Format(_("%s 段階 %d"), date, data->stage);
   else
     newest.description = date;
   return newest;
@@ -113,11 +111,10 @@ void Scene_StartMenu::Draw() {
 
 Scene_Base* Scene_StartMenu::Choose(Entry entry) {
   PlaySound(Sound::Button);
-  std::string error;
   switch (entry) {
     case Entry::Continue:
-      if (!LoadSaveFile(newest.path, &error)) {
-        ShowMessage(_("エラー"), _("ロードできませんでした"), newest.path + ": " + error,
+      if (const Done loaded = LoadSaveFile(newest.path); !loaded) {
+        ShowMessage(_("エラー"), _("ロードできませんでした"), newest.path + ": " + loaded.problem(),
                     &DrawMenuBehind);
         return this;
       }
@@ -133,8 +130,8 @@ Scene_Base* Scene_StartMenu::Choose(Entry entry) {
           RunFileDialog(ChooserMode::Open, g_saveDir, g_loadPath, &DrawMenuBehind);
       if (chosen.state != ChooserState::Chosen) return this;
       g_loadPath = chosen.path;
-      if (!LoadSaveFile(chosen.path, &error)) {
-        ShowMessage(_("エラー"), _("ロードできませんでした"), chosen.path + ": " + error,
+      if (const Done loaded = LoadSaveFile(chosen.path); !loaded) {
+        ShowMessage(_("エラー"), _("ロードできませんでした"), chosen.path + ": " + loaded.problem(),
                     &DrawMenuBehind);
         return this;
       }

@@ -66,18 +66,18 @@ void RunEconomyTick() {
   AddTickNotes(report);
   if (!g_autosave || ++g_ticksSinceAutosave < g_ticksPerAutosave) return;
   g_ticksSinceAutosave = 0;
-  std::string why;
-  if (StartAutosave(&why) == AutosaveStart::Failed) NoteAutosaveFailure(why);
+  if (const Result<AutosaveStart> started = StartAutosave(); !started)
+    NoteAutosaveFailure(started.problem());
 }
 
 // The worker's word on the autosave it has written since the last frame.
 void NoteFinishedAutosave() {
-  const std::optional<AutosaveOutcome> outcome = TakeAutosaveOutcome();
+  const std::optional<Done> outcome = TakeAutosaveOutcome();
   if (!outcome) return;
-  if (outcome->written)
+  if (*outcome)
     AddNote(_("自動セーブしました"));
   else
-    NoteAutosaveFailure(outcome->error);
+    NoteAutosaveFailure(outcome->problem());
 }
 
 }  // namespace

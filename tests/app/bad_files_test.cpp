@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "support/succeeds.h"
 #include "state/starting_state.h"
 #include "content_fixture.h"
 #include "data/resource_loader.h"
@@ -210,7 +211,7 @@ TEST(BadFiles, TradingFromASaveBelowZeroLeavesTheGameUnchanged) {
                                      std::to_string(c.money) + "</money><stage>0</stage>"
                                      "<resources><resource><type>" + kGoodWood + "</type><amount>" +
                                      c.stock + "</amount></resource></resources></root>\n");
-    ASSERT_TRUE(LoadSaveFile(dir + "/poor.sav", &error)) << error;
+    ASSERT_TRUE(Succeeds(LoadSaveFile(dir + "/poor.sav"), &error)) << error;
     const double stock = g_goods[0].stock;
     if (c.buy)
       BuyResource(g_town, 0, c.quantity);

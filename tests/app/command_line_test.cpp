@@ -1,5 +1,6 @@
 // The command line is a public contract: good lines parse to the right settings, bad ones are
 // refused with a one-line message (the program then exits with code 2).
+#include "support/succeeds.h"
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +13,17 @@ namespace {
 
 using Args = std::vector<std::string>;
 
+// Parses `args` into *line, or gives the problem in *error.
+bool Parses(const Args& args, CommandLine* line, std::string* error) {
+  const Result<CommandLine> parsed = ParseCommandLine(args);
+  if (parsed) *line = *parsed;
+  return Succeeds(parsed, error);
+}
+
 TEST(CommandLine, ParsesGoodLines) {
   CommandLine line;
   std::string error;
-  ASSERT_TRUE(ParseCommandLine({"--data", "d", "--save-dir", "s", "--seed", "42", "--headless",
+  ASSERT_TRUE(Parses({"--data", "d", "--save-dir", "s", "--seed", "42", "--headless",
                                 "--frames", "5", "--script", "in.txt", "--screenshot", "x.png",
                                 "town.sav"},
                                &line, &error))
@@ -30,31 +38,31 @@ TEST(CommandLine, ParsesGoodLines) {
   EXPECT_EQ(line.screenshotPath, "x.png");
   EXPECT_EQ(line.saves, Args{"town.sav"});
 
-  ASSERT_TRUE(ParseCommandLine({}, &line, &error));
+  ASSERT_TRUE(Parses({}, &line, &error));
   EXPECT_EQ(line.mode, CommandLine::Mode::Play);
   EXPECT_FALSE(line.seed.has_value());
   EXPECT_EQ(line.frames, 0);
 
-  ASSERT_TRUE(ParseCommandLine({"--check", "--data", "d", "--format", "json", "a.sav", "b.sav"},
+  ASSERT_TRUE(Parses({"--check", "--data", "d", "--format", "json", "a.sav", "b.sav"},
                                &line, &error));
   EXPECT_EQ(line.mode, CommandLine::Mode::Check);
   EXPECT_TRUE(line.json);
   EXPECT_EQ(line.saves, (Args{"a.sav", "b.sav"}));
 
-  ASSERT_TRUE(ParseCommandLine({"--headless", "--script", "s.txt"}, &line, &error));
+  ASSERT_TRUE(Parses({"--headless", "--script", "s.txt"}, &line, &error));
   EXPECT_EQ(line.scale, 0);
   EXPECT_EQ(line.recordPath, "");
-  ASSERT_TRUE(ParseCommandLine({"--scale", "3", "--record", "game.txt"}, &line, &error)) << error;
+  ASSERT_TRUE(Parses({"--scale", "3", "--record", "game.txt"}, &line, &error)) << error;
   EXPECT_EQ(line.scale, 3);
   EXPECT_EQ(line.recordPath, "game.txt");
   EXPECT_FALSE(line.autosave.has_value());
-  ASSERT_TRUE(ParseCommandLine({"--headless", "--frames", "1", "--autosave"}, &line, &error));
+  ASSERT_TRUE(Parses({"--headless", "--frames", "1", "--autosave"}, &line, &error));
   EXPECT_EQ(line.autosave, true);
-  ASSERT_TRUE(ParseCommandLine({"--no-autosave", "--no-autosave"}, &line, &error));
+  ASSERT_TRUE(Parses({"--no-autosave", "--no-autosave"}, &line, &error));
   EXPECT_EQ(line.autosave, false);
-  ASSERT_TRUE(ParseCommandLine({"--seed", "18446744073709551615", "--frames", "1"}, &line, &error));
+  ASSERT_TRUE(Parses({"--seed", "18446744073709551615", "--frames", "1"}, &line, &error));
   EXPECT_EQ(line.seed, 18446744073709551615u);
-  ASSERT_TRUE(ParseCommandLine({"--speed", "4", "--start-menu"}, &line, &error)) << error;
+  ASSERT_TRUE(Parses({"--speed", "4", "--start-menu"}, &line, &error)) << error;
   EXPECT_EQ(line.speed, 4);
   EXPECT_TRUE(OpensWithStartMenu(line));
   // The menu opens by itself only in a window with no save and no script named.
@@ -64,12 +72,12 @@ TEST(CommandLine, ParsesGoodLines) {
                                          {{"--headless", "--frames", "1"}, false},
                                          {{"--headless", "--frames", "1", "--start-menu"}, true}};
   for (const auto& [args, opens] : menus) {
-    ASSERT_TRUE(ParseCommandLine(args, &line, &error)) << error;
+    ASSERT_TRUE(Parses(args, &line, &error)) << error;
     EXPECT_EQ(OpensWithStartMenu(line), opens) << args.size();
   }
-  ASSERT_TRUE(ParseCommandLine({"--help", "--bogus"}, &line, &error));
+  ASSERT_TRUE(Parses({"--help", "--bogus"}, &line, &error));
   EXPECT_EQ(line.mode, CommandLine::Mode::Help);
-  ASSERT_TRUE(ParseCommandLine({"--version"}, &line, &error));
+  ASSERT_TRUE(Parses({"--version"}, &line, &error));
   EXPECT_EQ(line.mode, CommandLine::Mode::Version);
 }
 
@@ -119,7 +127,7 @@ TEST(CommandLine, RefusesBadLinesWithAMessage) {
     std::string error;
     std::string shown;
     for (const auto& a : c.args) shown += "'" + a + "' ";
-    EXPECT_FALSE(ParseCommandLine(c.args, &line, &error)) << shown;
+    EXPECT_FALSE(Parses(c.args, &line, &error)) << shown;
     EXPECT_NE(error.find(c.mentions), std::string::npos) << shown << "-> " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << "one line: " << error;
   }

@@ -1,4 +1,5 @@
 // config.txt: which lines set which values, and which values the game refuses.
+#include "support/succeeds.h"
 #include "app/config_reader.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@ struct ConfigCase {
 std::vector<int> Read(const std::string& contents) {
   const std::string path = ScratchDir() + "/config.txt";
   WriteFile(path, contents);
-  return ReadConfig(path);
+  const Result<std::vector<int>> read = ReadConfig(path);
+  EXPECT_TRUE(read) << read.problem();
+  return read ? *read : std::vector<int>{};
 }
 
 TEST(ConfigReader, ReadsTheCases) {
@@ -63,13 +66,13 @@ TEST(ConfigReader, ReadsTheCases) {
 }
 
 TEST(ConfigReader, MissingFileGivesEmptyResult) {
-  EXPECT_TRUE(ReadConfig(ScratchDir() + "/no-such-config.txt").empty());
+  EXPECT_FALSE(ReadConfig(ScratchDir() + "/no-such-config.txt"));
 }
 
 TEST(ConfigReader, ProblemNamesTheFirstUnusableKey) {
   const std::vector<int> good = {16, 64, 32, 4, 0, 3};
-  EXPECT_EQ(ConfigProblem(good), "");
-  EXPECT_EQ(ConfigProblem({0, 1, 1, 2, 0, 3}), "") << "the smallest usable values";
+  EXPECT_EQ(CheckConfigValues(good).problem(), "");
+  EXPECT_EQ(CheckConfigValues({0, 1, 1, 2, 0, 3}).problem(), "") << "the smallest usable values";
   struct ProblemCase {
     std::vector<int> values;
     const char* key;
@@ -80,10 +83,10 @@ TEST(ConfigReader, ProblemNamesTheFirstUnusableKey) {
       {{16, 64, 32, 4, 0, 0}, "Info_Variety"}, {{0, 0, 0, 0, 0, 0}, "Chip_Width"},
   };
   for (const ProblemCase& c : cases) {
-    std::string problem = ConfigProblem(c.values);
+    std::string problem = CheckConfigValues(c.values).problem();
     EXPECT_NE(problem.find(c.key), std::string::npos) << problem;
   }
-  EXPECT_NE(ConfigProblem({}), "");
+  EXPECT_NE(CheckConfigValues({}).problem(), "");
 }
 
 // Each key at both ends of its range, one step beyond each, and the extremes of an int.
@@ -105,27 +108,27 @@ TEST(ConfigReader, ValuesOutsideTheirRangeAreRefusedNamingIt) {
     std::vector<int> values = good;
     for (int usable : {c.lowest, c.highest}) {
       values[c.index] = usable;
-      EXPECT_EQ(ConfigProblem(values), "") << usable;
+      EXPECT_EQ(CheckConfigValues(values).problem(), "") << usable;
     }
     for (int refused : {c.lowest - 1, c.highest + 1, INT_MIN, INT_MAX}) {
       values[c.index] = refused;
-      EXPECT_EQ(ConfigProblem(values),
+      EXPECT_EQ(CheckConfigValues(values).problem(),
                 "config.txt: " + std::string(c.key) + " must be from " + std::to_string(c.lowest) +
                     " to " + std::to_string(c.highest) + " (it is " + std::to_string(refused) + ")");
     }
   }
   // Nothing reads Height_Mountain: any value will do.
-  for (int any : {INT_MIN, -1, INT_MAX}) EXPECT_EQ(ConfigProblem({16, 64, 32, 4, any, 3}), "");
+  for (int any : {INT_MIN, -1, INT_MAX}) EXPECT_EQ(CheckConfigValues({16, 64, 32, 4, any, 3}).problem(), "");
 }
 
 // The chips lie side by side on one sheet, which can be no wider than a picture.
 TEST(ConfigReader, ChipsWiderTogetherThanAPictureAreRefused) {
   ScopedLanguage english("en");
-  EXPECT_EQ(ConfigProblem({16, 64, 32, 256, 0, 3}), "");
-  EXPECT_EQ(ConfigProblem({16, 64, 32, 257, 0, 3}),
+  EXPECT_EQ(CheckConfigValues({16, 64, 32, 256, 0, 3}).problem(), "");
+  EXPECT_EQ(CheckConfigValues({16, 64, 32, 257, 0, 3}).problem(),
             "config.txt: Chip_Variety \u00d7 Chip_Width must be at most 16384, the widest a picture "
             "may be (it is 257 \u00d7 64)");
-  EXPECT_NE(ConfigProblem({16, 4096, 32, 16384, 0, 3}), "");
+  EXPECT_NE(CheckConfigValues({16, 4096, 32, 16384, 0, 3}).problem(), "");
 }
 
 // Where a config.txt was meant but none can be read, the reason names what is there instead.
@@ -147,11 +150,13 @@ TEST(ConfigReader, AFileThatCannotBeReadSaysWhy) {
   };
   for (const WhyCase& c : cases) {
     std::string why = "untouched";
-    EXPECT_TRUE(ReadConfig(c.path, &why).empty()) << c.path;
+    EXPECT_FALSE(Succeeds(ReadConfig(c.path), &why)) << c.path;
     EXPECT_EQ(why, c.why);
   }
   std::string why = "untouched";
-  EXPECT_EQ(ReadConfig(dir + "/misnamed/Config.txt", &why).size(), 6u);
+  const Result<std::vector<int>> read = ReadConfig(dir + "/misnamed/Config.txt");
+  ASSERT_TRUE(Succeeds(read, &why));
+  EXPECT_EQ(read->size(), 6u);
   EXPECT_EQ(why, "");
 }
 

@@ -46,7 +46,7 @@ class HomeFrame : public testing::Test {
   void TearDown() override {
     delete home_;
     EndPlatform();
-    g_buildings.clear();
+    g_town = Town{};
   }
   Scene_Base* home_ = nullptr;
 };

@@ -26,7 +26,7 @@ class ShippedCatalogue : public testing::Test {
 };
 
 TEST_F(ShippedCatalogue, ConfigurationMatchesTheTerrainSheet) {
-  EXPECT_EQ(ConfigProblem(g_config), "");
+  EXPECT_EQ(CheckConfigValues(g_config).problem(), "");
   EXPECT_EQ(g_config[kChipWidth], 64);
   EXPECT_EQ(g_config[kChipLength], 32);
   EXPECT_EQ(g_config[kChipHeight], 16);

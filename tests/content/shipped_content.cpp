@@ -75,8 +75,10 @@ std::string ImagePath(int handle) {
 }
 
 void LoadShippedContent() {
-  g_config = ReadConfig(ContentDir() + "/config.txt");
-  ASSERT_EQ(g_config.size(), 6u) << "content/config.txt cannot be read";
+  const Result<std::vector<int>> config = ReadConfig(ContentDir() + "/config.txt");
+  ASSERT_TRUE(config) << "content/config.txt cannot be read: " << config.problem();
+  g_config = *config;
+  ASSERT_EQ(g_config.size(), 6u);
   std::string error;
   const auto resourceTypes = LoadResourceTypes(ContentDir(), SizeOnlyImageLoader(), &error);
   ASSERT_EQ(error, "");

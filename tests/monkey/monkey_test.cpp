@@ -168,7 +168,7 @@ class MonkeyRun : public testing::Test {
   void TearDown() override {
     delete scene_;
     EndPlatform();
-    g_buildings.clear();
+    g_town = Town{};
   }
   Scene_Base* scene_ = nullptr;
 };

@@ -30,7 +30,7 @@ class OptionDialogFrame : public testing::Test {
   }
   void TearDown() override {
     EndPlatform();
-    g_buildings.clear();
+    g_town = Town{};
   }
 };
 

@@ -19,19 +19,19 @@ std::shared_ptr<BuildingType> Type(const std::string& name, int firstImage) {
 }  // namespace
 
 void SmallGame::SetUp() {
-  g_goods = GoodsOf({std::make_shared<ResourceType>(kWoodName, -1, 3),
-                     std::make_shared<ResourceType>(kToolsName, -1, 8)});
-  SetStocks(g_town, {50.0, 30.0});
+  Town town;
+  town.goods = GoodsOf({std::make_shared<ResourceType>(kWoodName, -1, 3),
+                        std::make_shared<ResourceType>(kToolsName, -1, 8)});
+  SetStocks(town, {50.0, 30.0});
+  town.money = 15000;
+  town.stage = 0;
+  g_town = town;
   g_buildingTypes = {Type(kHouseName, 10), Type("farm", 20)};
-  g_buildings.clear();
-  g_money = 15000;
-  g_stage = 0;
 }
 
 void SmallGame::TearDown() {
-  g_buildings.clear();
+  g_town = Town{};
   g_buildingTypes.clear();
-  g_goods.clear();
 }
 
 void SmallGame::Place(int type, int x, int y, int direction) {

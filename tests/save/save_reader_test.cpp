@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "support/succeeds.h"
 #include "data/number_text.h"
 #include "data/xml_file.h"
 #include "save/save_reader.h"
@@ -41,7 +42,9 @@ Read ReadBody(const std::string& body, std::vector<std::string> types = {"A", "å
   WriteFile(path, "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>" + body);
   Read r{false, {}, ""};
   r.data.money = -999;  // must stay untouched on failure
-  r.ok = ReadSaveFile(path, Types(types), Resources(resources), &r.data, &r.error);
+  const Result<SaveData> read = ReadSaveFile(path, Types(types), Resources(resources));
+  r.ok = Succeeds(read, &r.error);
+  if (read) r.data = *read;
   return r;
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "support/succeeds.h"
 #include "state/game_state.h"
 #include "data/xml_file.h"
 #include "save/save_loader.h"
@@ -30,7 +31,7 @@ TEST_F(SaveWriter, WritesExactlyTheGameWithNoBuildingsElementWhenNoneIsPlaced) {
   SetStocks(g_town, {12.5, 1e20});
   const std::string path = ScratchDir() + "/game.sav";
   std::string error;
-  ASSERT_TRUE(WriteSaveFile(path, &error)) << error;
+  ASSERT_TRUE(Succeeds(WriteSaveFile(path), &error)) << error;
   EXPECT_EQ(ReadFile(path), kDeclaration + "<root><money>-120</money><stage>3</stage><resources>" +
                                 Resource(kWoodBytes, "12.500000") +
                                 Resource(kToolsBytes, "100000000000000000000.000000") +
@@ -42,7 +43,7 @@ TEST_F(SaveWriter, WritesBuildingsInListOrderWithTheirCurrentPlaceAndFacing) {
   Place(0, 3, 9, 0);  // list order, not sorted order, is what is written
   g_goods.clear();
   const std::string path = ScratchDir() + "/town.sav";
-  ASSERT_TRUE(WriteSaveFile(path, nullptr));
+  ASSERT_TRUE(Succeeds(WriteSaveFile(path)));
   EXPECT_EQ(ReadFile(path),
             kDeclaration + "<root><money>15000</money><stage>0</stage><buildings>"
             "<building><type>farm</type><x>7</x><y>2</y><direction>3</direction></building>"
@@ -60,7 +61,7 @@ TEST_F(SaveWriter, SavingOverASymbolicLinkWritesThroughToItsTarget) {
   std::filesystem::create_symlink(dir + "/middle.sav", dir + "/town.sav");
   g_money = 777;
   std::string error;
-  ASSERT_TRUE(WriteSaveFile(dir + "/town.sav", &error)) << error;
+  ASSERT_TRUE(Succeeds(WriteSaveFile(dir + "/town.sav"), &error)) << error;
   EXPECT_TRUE(std::filesystem::is_symlink(dir + "/town.sav"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir + "/middle.sav"));
   const std::string written = ReadFile(dir + "/elsewhere/real.sav");
@@ -93,12 +94,12 @@ TEST_F(SaveWriter, AnEmptyTypeNameFailsAndLeavesTheOldFileAndTheGameAlone) {
     Place(0, 1, 1, 0);
     (which == 0 ? g_buildingTypes[0]->name : g_goods[1].type->name).clear();
     std::string error;
-    EXPECT_FALSE(WriteSaveFile(path, &error));
+    EXPECT_FALSE(Succeeds(WriteSaveFile(path), &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ReadFile(path), "old contents");
     EXPECT_EQ(GameSnapshot(), before);
   }
-  EXPECT_FALSE(WriteSaveFile(ScratchDir() + "/no/such/folder/x.sav", nullptr));
+  EXPECT_FALSE(Succeeds(WriteSaveFile(ScratchDir() + "/no/such/folder/x.sav")));
 }
 
 TEST_F(SaveWriter, AStockNoSaveCanCarryFailsAndLeavesTheOldFileAndTheGameAlone) {
@@ -113,7 +114,7 @@ TEST_F(SaveWriter, AStockNoSaveCanCarryFailsAndLeavesTheOldFileAndTheGameAlone) 
     SetStocks(g_town, {5.0, stock});
     const std::string before = GameSnapshot();
     std::string error;
-    EXPECT_FALSE(WriteSaveFile(path, &error));
+    EXPECT_FALSE(Succeeds(WriteSaveFile(path), &error));
     EXPECT_NE(error.find("the save would not read back the same game"), std::string::npos) << error;
     EXPECT_EQ(ReadFile(path), "old contents");
     EXPECT_EQ(GameSnapshot(), before);
@@ -129,7 +130,7 @@ TEST_F(SaveWriter, AGameTheReaderWouldTellApartIsNotWritten) {
   const std::string path = ScratchDir() + "/keep.sav";
   WriteFile(path, "old contents");
   std::string error;
-  EXPECT_FALSE(WriteSaveFile(path, &error));
+  EXPECT_FALSE(Succeeds(WriteSaveFile(path), &error));
   EXPECT_NE(error.find("building 0"), std::string::npos) << error;
   EXPECT_EQ(ReadFile(path), "old contents");
 }
@@ -140,9 +141,9 @@ TEST_F(SaveWriter, StocksSaveToTheFormatsSixDecimals) {
   SetStocks(g_town, {stock, 1.0 / 3.0});
   const std::string path = ScratchDir() + "/six.sav";
   std::string error;
-  ASSERT_TRUE(WriteSaveFile(path, &error)) << error << ": the six-decimal form is the same game";
+  ASSERT_TRUE(Succeeds(WriteSaveFile(path), &error)) << error << ": the six-decimal form is the same game";
   SetStocks(g_town, {0.0, 0.0});
-  ASSERT_TRUE(LoadSaveFile(path, &error)) << error;
+  ASSERT_TRUE(Succeeds(LoadSaveFile(path), &error)) << error;
   EXPECT_EQ(g_goods[0].stock, 19.3);
   EXPECT_EQ(g_goods[1].stock, 0.333333);
 }
@@ -157,7 +158,7 @@ TEST_F(SaveWriter, ASaveLoadsBackIntoTheSameGame) {
   Place(1, 12, 4, 1);
   const std::string saved = GameSnapshot();
   const std::string path = ScratchDir() + "/round.sav";
-  ASSERT_TRUE(WriteSaveFile(path, nullptr));
+  ASSERT_TRUE(Succeeds(WriteSaveFile(path)));
 
   g_money = 1;
   g_stage = 0;
@@ -165,7 +166,7 @@ TEST_F(SaveWriter, ASaveLoadsBackIntoTheSameGame) {
   g_buildings.clear();
   Place(0, 0, 0, 0);
   std::string error;
-  ASSERT_TRUE(LoadSaveFile(path, &error)) << error;
+  ASSERT_TRUE(Succeeds(LoadSaveFile(path), &error)) << error;
   EXPECT_EQ(GameSnapshot(), saved);
 }
 
@@ -177,10 +178,10 @@ TEST_F(SaveWriter, ANameOfTheLongestLengthSavesAndLoads) {
   Place(1, 4, 6, 2);
   const std::string saved = GameSnapshot();
   std::string error;
-  ASSERT_TRUE(WriteSaveFile(path, &error)) << error;
+  ASSERT_TRUE(Succeeds(WriteSaveFile(path), &error)) << error;
   g_money = 1;
   g_buildings.clear();
-  ASSERT_TRUE(LoadSaveFile(path, &error)) << error;
+  ASSERT_TRUE(Succeeds(LoadSaveFile(path), &error)) << error;
   EXPECT_EQ(GameSnapshot(), saved);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
                           std::filesystem::directory_iterator()), 1)
@@ -205,12 +206,12 @@ TEST_F(SaveWriter, AFileThatCannotBeLoadedChangesNothingAndSaysWhy) {
     SCOPED_TRACE(contents);
     WriteFile(dir + "/bad.sav", contents);
     std::string error;
-    EXPECT_FALSE(LoadSaveFile(dir + "/bad.sav", &error));
+    EXPECT_FALSE(Succeeds(LoadSaveFile(dir + "/bad.sav"), &error));
     EXPECT_FALSE(error.empty());
     EXPECT_NE(error.find(reason), std::string::npos) << error;
     EXPECT_EQ(GameSnapshot(), before);
   }
-  EXPECT_FALSE(LoadSaveFile(dir + "/missing.sav", nullptr));
+  EXPECT_FALSE(Succeeds(LoadSaveFile(dir + "/missing.sav")));
   EXPECT_EQ(GameSnapshot(), before);
 }
 

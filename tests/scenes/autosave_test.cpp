@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "support/succeeds.h"
 #include "economy/building_order.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
@@ -79,9 +80,9 @@ TEST_F(Autosave, AGameUnchangedSinceStartOrLoadNeverReplacesTheAutosave) {
     if (loaded) {
       Spend(1234);
       std::string error;
-      ASSERT_TRUE(WriteSaveFile(g_saveDir + "/town.sav", &error)) << error;
+      ASSERT_TRUE(Succeeds(WriteSaveFile(g_saveDir + "/town.sav"), &error)) << error;
       g_money = 0;
-      ASSERT_TRUE(LoadSaveFile(g_saveDir + "/town.sav", &error)) << error;
+      ASSERT_TRUE(Succeeds(LoadSaveFile(g_saveDir + "/town.sav"), &error)) << error;
     }
     WriteFile(AutosavePath(), "the player's town");
     for (int round = 0; round < 3; ++round) RunAutosaveTick();
@@ -117,7 +118,7 @@ TEST_F(Autosave, AChangedGameKeepsTheTwoAutosavesBeforeIt) {
   std::string error;
   const int money = g_money;
   g_money = 0;
-  EXPECT_TRUE(LoadSaveFile(AutosavePath(0), &error)) << error;
+  EXPECT_TRUE(Succeeds(LoadSaveFile(AutosavePath(0)), &error)) << error;
   EXPECT_EQ(g_money, money);
 }
 

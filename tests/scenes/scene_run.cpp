@@ -27,7 +27,7 @@ Scene_Base* SceneRun::Frame(Scene_Base* scene) {
 
 void SceneRun::TearDown() {
   EndPlatform();
-  g_buildings.clear();
+  g_town = Town{};
 }
 
 std::vector<ScriptEvent> PressAt(int x, int y, int buttons) {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "support/succeeds.h"
 #include "save/save_writer.h"
 #include "scene_run.h"
 #include "scenes/scene_select_building.h"
@@ -23,7 +24,7 @@ void SaveAged(const std::string& path, int money, std::chrono::hours age) {
   const int kept = g_money;
   g_money = money;
   std::string error;
-  ASSERT_TRUE(WriteSaveFile(path, &error)) << error;
+  ASSERT_TRUE(Succeeds(WriteSaveFile(path), &error)) << error;
   g_money = kept;
   fs::last_write_time(path, fs::file_time_type::clock::now() - age);
 }

@@ -3,18 +3,18 @@
 #include "economy/building_order.h"
 
 void SmallTown::SetUp() {
-  g_terrain.assign(40, std::vector<int>(40, 1));
-  g_goods = GoodsOf({std::make_shared<ResourceType>("wood", -1, 10),
-                     std::make_shared<ResourceType>("stone", -1, 15)});
+  Town town;
+  town.terrain.assign(40, std::vector<int>(40, 1));
+  town.goods = GoodsOf({std::make_shared<ResourceType>("wood", -1, 10),
+                        std::make_shared<ResourceType>("stone", -1, 15)});
+  town.money = 0;
+  g_town = town;
   g_buildingTypes.clear();
-  g_buildings.clear();
-  g_money = 0;
 }
 
 void SmallTown::TearDown() {
-  g_buildings.clear();
+  g_town = Town{};
   g_buildingTypes.clear();
-  g_goods.clear();
 }
 
 int SmallTown::AddType(int x, int y, int buildMoney, std::vector<ResourceRequirement> resources,

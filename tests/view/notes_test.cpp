@@ -18,14 +18,15 @@ class Notes : public testing::Test {
     // 0 小屋, 1 民家 (stage 1), 2 市場 (stage 2), 3 城 (stage 2, not in the catalogue)
     g_buildingTypes = {type("小屋", 0, true), type("民家", 1, true), type("市場", 2, true),
                        type("城", 2, false)};
-    g_goods = GoodsOf({std::make_shared<ResourceType>("食糧", -1, 5),
-                       std::make_shared<ResourceType>("羊毛", -1, 5)});
-    g_frameCount = 1;
+    Town town;
+    town.goods = GoodsOf({std::make_shared<ResourceType>("食糧", -1, 5),
+                          std::make_shared<ResourceType>("羊毛", -1, 5)});
+    g_town = town;
     ClearNotes();
   }
   void TearDown() override {
     g_buildingTypes.clear();
-    g_goods.clear();
+    g_town = Town{};
     ClearNotes();
   }
 };
