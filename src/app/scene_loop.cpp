@@ -11,6 +11,8 @@
 #include "platform/sound.h"
 #include "save/settings_file.h"
 #include "state/settings.h"
+#include "view/goal_line.h"
+#include "view/message_dialog.h"
 
 namespace {
 
@@ -28,6 +30,21 @@ void KeepSettingsChangedInPlay() {
     std::fprintf(stderr, "mirutana: %s\n", SettingsWriteFailedText().c_str());
 }
 
+Scene_Base* g_sceneBehind = nullptr;
+void DrawSceneBehind() {
+  if (g_sceneBehind) g_sceneBehind->Draw();
+}
+
+// The town reached its last stage in this frame's tick: the message over the screen, then play
+// goes on.
+void ShowFinale(Scene_Base* scene) {
+  const std::optional<Finale> finale = TakeFinale();
+  if (!finale || scene == nullptr) return;
+  g_sceneBehind = scene;
+  ShowMessage(finale->caption, finale->text, finale->figures, &DrawSceneBehind);
+  g_sceneBehind = nullptr;
+}
+
 }  // namespace
 
 int RunSceneLoop(Scene_Base* first) {
@@ -37,6 +54,7 @@ int RunSceneLoop(Scene_Base* first) {
     Scene_Base* next = current->Update();
     if (next != current) delete current;
     current = next;
+    ShowFinale(current);
   }
   // Closing the window in the middle of a game keeps the town; the end of a headless run that
   // autosaves is its close, so that its replay leaves the same autosave.

@@ -1,6 +1,8 @@
 #include "economy/economy_tick.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -149,6 +151,28 @@ void ClearDeficits(Town& town, TickReport& report) {
   }
 }
 
+// The tick's figures at the end of the list; the oldest go once kFiguresKept are kept, their
+// record reused for the newest.
+void RecordFigures(Town& town) {
+  auto& kept = town.figures;
+  if (kept.size() > kFiguresKept)
+    kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kFiguresKept));
+  if (kept.size() == kFiguresKept)
+    std::rotate(kept.begin(), kept.begin() + 1, kept.end());
+  else
+    kept.emplace_back();
+  TickFigures& figures = kept.back();
+  figures.tick = town.clock.ticks;
+  figures.money = town.money;
+  figures.residences = 0;
+  for (const std::shared_ptr<Building>& building : town.buildings) {
+    const BuildingType* type = FindBuildingType(building->type);
+    if (type && type->residence) ++figures.residences;
+  }
+  figures.stocks.clear();
+  for (const Good& good : town.goods) figures.stocks.push_back(good.stock);
+}
+
 }  // namespace
 
 TickReport EconomyTick(Town& town) {
@@ -160,5 +184,7 @@ TickReport EconomyTick(Town& town) {
   if (g_evolvePermitted) ApplyEvolution(town, report);
   ClearDeficits(town, report);
   report.stageAfter = town.stage;
+  ++town.clock.ticks;
+  RecordFigures(town);
   return report;
 }

@@ -1,7 +1,7 @@
 // The town's simulation, run once per economy tick from the end of every screen's frame (every
 // 600 frames at x1, 300 at x2, 150 at x4, none while paused: view/frame.h): resource income,
 // money income, decay of buildings short of what they need, evolution into successor types, and
-// the clearing of negative stocks.
+// the clearing of negative stocks; then the tick is counted and its figures kept.
 #pragma once
 #include <vector>
 

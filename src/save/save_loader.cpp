@@ -36,6 +36,9 @@ Done LoadSaveFile(const std::string& path) {
   const Result<SaveData> data = ReadSaveFile(path, g_buildingTypes, GoodTypes(g_goods));
   if (!data) return Problem{data.problem()};
   ApplySaveData(g_town, *data);
+  // The figures and the tick count were the other town's.
+  g_town.clock.ticks = 0;
+  g_town.figures.clear();
   MarkGameUnchanged();
   return {};
 }

@@ -23,6 +23,8 @@ constexpr StartingStock kStartingStocks[] = {
 void SetStartingState() {
   g_money = 15000;
   g_lastIncome = 0;
+  g_town.clock.ticks = 0;
+  g_town.figures.clear();
   g_stage = 0;
   g_evolvePermitted = true;
   g_economyPaused = false;

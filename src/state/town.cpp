@@ -12,7 +12,8 @@ bool Town::operator==(const Town& other) const {
   return money == other.money && stage == other.stage && goods == other.goods &&
          std::equal(buildings.begin(), buildings.end(), other.buildings.begin(),
                     other.buildings.end(), sameBuilding) &&
-         terrain == other.terrain && clock == other.clock && lastIncome == other.lastIncome;
+         terrain == other.terrain && clock == other.clock && lastIncome == other.lastIncome &&
+         figures == other.figures;
 }
 
 Good* Town::GoodAt(int index) {

@@ -3,6 +3,7 @@
 // latest tick's figures). The economy, placing, trading, saving and loading work on one; the
 // running game's is g_town, and copies of it are ordinary values (tests, read-back checks).
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,19 @@ struct Good {
 struct TickClock {
   int frameCount = 1;    // frames finished since start-up, plus one
   int pausedFrames = 0;  // frames finished while the economy was paused
+  int ticks = 0;         // economy ticks run since the game started or was loaded
   bool operator==(const TickClock&) const = default;
 };
+
+// The town's figures after one economy tick, kept for the statistics screen.
+struct TickFigures {
+  int tick = 0;        // TickClock::ticks after it
+  int money = 0;
+  int residences = 0;  // placed buildings of residence types
+  std::vector<double> stocks;  // catalogue order
+  bool operator==(const TickFigures&) const = default;
+};
+constexpr std::size_t kFiguresKept = 200;
 
 struct Town {
   int money = 15000;  // may go negative through upkeep
@@ -35,6 +47,7 @@ struct Town {
   std::vector<std::vector<int>> terrain;             // chip index of cell (x, y) at [y][x]
   TickClock clock;
   int lastIncome = 0;  // money income of all buildings in the latest economy tick
+  std::vector<TickFigures> figures;  // the latest kFiguresKept ticks' figures, oldest first
 
   // Equal in every part; buildings compare by what they hold, not by pointer.
   bool operator==(const Town& other) const;

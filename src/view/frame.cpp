@@ -8,6 +8,7 @@
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "save/autosave.h"
+#include "view/goal_line.h"
 #include "view/notes.h"
 #include "view/play_keys.h"
 #include "platform/sound.h"
@@ -64,6 +65,7 @@ void RunEconomyTick() {
   const TickReport report = EconomyTick(g_town);
   PlaySound(TickSound(report));
   AddTickNotes(report);
+  CelebrateIfComplete(report);
   if (!g_autosave || ++g_ticksSinceAutosave < g_ticksPerAutosave) return;
   g_ticksSinceAutosave = 0;
   if (const Result<AutosaveStart> started = StartAutosave(); !started)

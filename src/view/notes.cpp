@@ -8,6 +8,7 @@
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
+#include "view/content_names.h"
 #include "view/side_frame.h"
 #include "view/utf8_text.h"
 
@@ -23,17 +24,6 @@ struct Note {
 };
 
 std::deque<Note> g_notes;
-
-const char* TypeName(int index) {
-  const BuildingType* type = index >= 0 && index < static_cast<int>(g_buildingTypes.size())
-                                 ? g_buildingTypes[index].get() : nullptr;
-  return type ? ContentName(type->name) : "?";
-}
-
-const char* GoodName(int index) {
-  return index >= 0 && index < static_cast<int>(g_goods.size())
-             ? ContentName(g_goods[index].type->name) : "?";
-}
 
 std::string Joined(const std::vector<std::string>& names) {
   std::string out;

@@ -59,10 +59,12 @@ TEST_F(HomeFrame, DrawsMapBuildingAndSidePanelWhereTheGeometrySays) {
   g_buildings.push_back(std::make_shared<Building>(0, 5, 5, 0, g_buildingTypes[0]->images));
   RunFrame(home_);
 
-  // Terrain: the middle of cell (0, 2)'s top face is green; above the map's top corner is empty.
-  ScreenPoint chip = ChipPosition(0, 2, 0, 0, 64, 32);
+  // Terrain, below the status strip: the middle of cell (0, 4)'s top face is green, and of cell
+  // (2, 2)'s; above the map's top corner is empty.
+  ScreenPoint chip = ChipPosition(0, 4, 0, 0, 64, 32);
   EXPECT_EQ(Pixel(chip.x + 32, chip.y + 16), Rgb(kGreen));
-  EXPECT_EQ(Pixel(30, 40), Rgb(kGreen)) << "middle of cell (1, 1)";
+  chip = ChipPosition(2, 2, 0, 0, 64, 32);
+  EXPECT_EQ(Pixel(chip.x + 32, chip.y + 16), Rgb(kGreen)) << "middle of cell (2, 2)";
   EXPECT_EQ(Pixel(300, 60), 0) << "right of the map's top corner nothing is drawn";
 
   // The building's 128 x 96 image sits bottom-centred on the bottom corner of cell (5, 5).

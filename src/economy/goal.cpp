@@ -1,0 +1,103 @@
+#include "economy/goal.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "economy/catalogue_rules.h"
+#include "economy/checked.h"
+#include "state/game_state.h"
+
+namespace {
+
+// The first stage above the town's that following `type`'s evolutions reaches, or -1 when the
+// chain never rises above it (a chain is followed at most once round the catalogue).
+int StageLedTo(const BuildingType& type, int townStage) {
+  const BuildingType* next = FindBuildingType(type.evolve);
+  for (std::size_t steps = 0; next && steps < g_buildingTypes.size(); ++steps) {
+    if (next->stage > townStage) return next->stage;
+    next = FindBuildingType(next->evolve);
+  }
+  return -1;
+}
+
+// What the evolution of a building of `type` into `successor` still lacks: the successor's
+// cost beyond the stock, and the goods the building itself consumes beyond the stock (a
+// consumption the stock cannot cover stops the evolution).
+std::vector<GoalShortage> Shortages(const Town& town, const BuildingType& type,
+                                    const BuildingType& successor) {
+  std::vector<double> needed(town.goods.size(), 0.0);
+  for (const ResourceRequirement& cost : successor.resources)
+    if (HasStock(town, cost.resource)) needed[cost.resource] += cost.amount;
+  for (const ResourceIncome& income : type.incomeResources)
+    if (HasStock(town, income.resource) && income.amount < 0.0)
+      needed[income.resource] = std::max(needed[income.resource], -income.amount);
+  std::vector<GoalShortage> shortages;
+  for (std::size_t good = 0; good < needed.size(); ++good) {
+    const double stock = town.goods[good].stock;
+    if (needed[good] > 0.0 && !(stock >= needed[good]))
+      shortages.push_back({static_cast<int>(good), needed[good] - std::max(stock, 0.0)});
+  }
+  return shortages;
+}
+
+}  // namespace
+
+int LastStage() {
+  int last = 0;
+  for (const auto& type : g_buildingTypes)
+    if (type) last = std::max(last, type->stage);
+  return last;
+}
+
+Goal NextGoal(const Town& town) {
+  Goal goal;
+  const int last = LastStage();
+  if (town.stage >= last) {
+    goal.kind = Goal::Kind::Complete;
+    goal.stage = last;
+    return goal;
+  }
+  // A placed building whose line of evolutions rises above the town's stage.
+  int bestStage = 0;
+  bool bestDirect = false;
+  for (std::size_t index = 0; index < town.buildings.size(); ++index) {
+    const BuildingType* type = FindBuildingType(town.buildings[index]->type);
+    const BuildingType* successor = type ? FindBuildingType(type->evolve) : nullptr;
+    if (!successor) continue;
+    const int stage = StageLedTo(*type, town.stage);
+    if (stage < 0) continue;
+    std::vector<GoalShortage> shortages = Shortages(town, *type, *successor);
+    // Nearer stages first; then a building whose next type opens it itself; then fewer shortages.
+    const bool direct = successor->stage > town.stage;
+    const bool better =
+        goal.building < 0 || stage < bestStage ||
+        (stage == bestStage && direct != bestDirect ? direct
+         : stage == bestStage && shortages.size() < goal.shortages.size());
+    if (!better) continue;
+    bestStage = stage;
+    bestDirect = direct;
+    goal.kind = g_evolvePermitted ? Goal::Kind::Evolve : Goal::Kind::EvolutionOff;
+    goal.building = static_cast<int>(index);
+    goal.type = town.buildings[index]->type;
+    goal.successor = type->evolve;
+    goal.stage = stage;
+    goal.shortages = std::move(shortages);
+  }
+  if (goal.building >= 0) return goal;
+  // None placed: the offered type that leads to the lowest stage, the cheapest on a tie.
+  for (std::size_t index = 0; index < g_buildingTypes.size(); ++index) {
+    const BuildingType* type = g_buildingTypes[index].get();
+    if (!type || !Offered(town, *type)) continue;
+    const int stage = StageLedTo(*type, town.stage);
+    if (stage < 0) continue;
+    const BuildingType* chosen = goal.type >= 0 ? g_buildingTypes[goal.type].get() : nullptr;
+    if (chosen && (stage > goal.stage ||
+                   (stage == goal.stage && type->buildMoney >= chosen->buildMoney)))
+      continue;
+    goal.kind = Goal::Kind::Place;
+    goal.type = static_cast<int>(index);
+    goal.successor = type->evolve;
+    goal.stage = stage;
+  }
+  return goal;
+}
