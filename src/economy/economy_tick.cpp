@@ -59,7 +59,8 @@ void ApplyDecay(Town& town, TickReport& report) {
     const BuildingType* type = FindBuildingType(town.buildings[index]->type);
     const int good = type ? DecayDraw(town, *type) : -1;
     if (good >= 0) {
-      report.decays.push_back({town.buildings[index]->type, good});
+      const Building& gone = *town.buildings[index];
+      report.decays.push_back({gone.type, good, gone.x, gone.y});
     } else {
       if (kept != index) town.buildings[kept] = std::move(town.buildings[index]);
       ++kept;
@@ -129,7 +130,7 @@ void ApplyEvolution(Town& town, TickReport& report) {
       ++index;
       continue;
     }
-    report.evolutions.push_back({building.type, type->evolve});
+    report.evolutions.push_back({building.type, type->evolve, building.x, building.y});
     PayForEvolution(town, *successor);
     auto evolved = SuccessorRecord(town.buildings[index], type->evolve, *successor);
     if (inOrder) {

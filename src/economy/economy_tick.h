@@ -15,10 +15,12 @@ constexpr int kEvolveBelow = 10;  // an eligible building evolves: 10 in 101
 struct TickReport {
   struct Evolution {
     int from = 0, to = 0;  // type indices
+    int x = 0, y = 0;      // the building's anchor
   };
   struct Decay {
     int type = 0;
     int good = -1;  // the required good whose shortage took it
+    int x = 0, y = 0;
   };
   std::vector<Evolution> evolutions;  // in the order they happened
   std::vector<Decay> decays;

@@ -1,7 +1,6 @@
 #include "view/notes.h"
 
 #include <deque>
-#include <map>
 
 #include "economy/catalogue_rules.h"
 #include "i18n/format.h"
@@ -16,14 +15,20 @@ namespace {
 
 constexpr int kLeft = 6;
 constexpr int kLineHeight = 20;
-constexpr int kBottom = kScreenHeight - 4;  // the newest line's lower edge
+constexpr int kBottom = kScreenHeight - 4;  // the newest row's lower edge
+constexpr int kTextWidth = kSidePanelLeft - 2 * kLeft - 8;
+// Notes waiting for a row; beyond this many the oldest waiting ones are left to the history.
+constexpr std::size_t kMaxWaiting = 6;
 
-struct Note {
-  std::string text;  // cut to the map area's width when it was added
-  int shownFrom = 0;  // g_frameCount when it was added
+struct ShownNote {
+  std::string text;
+  std::vector<std::string> rows;  // wrapped once when it came, so a frame builds no text
+  int shownFrom = 0;               // g_frameCount when it got its rows
 };
 
-std::deque<Note> g_notes;
+std::deque<ShownNote> g_shown;
+std::deque<std::string> g_waiting;
+std::vector<Note> g_history;
 
 std::string Joined(const std::vector<std::string>& names) {
   std::string out;
@@ -38,16 +43,29 @@ void AddOnce(std::vector<std::string>& names, const std::string& name) {
   names.push_back(name);
 }
 
-std::string StageLine(const TickReport& report) {
+Note StageNote(const TickReport& report) {
   std::vector<std::string> opened;
   for (const auto& type : g_buildingTypes)
     if (OfferedAtStage(*type, report.stageAfter) && !OfferedAtStage(*type, report.stageBefore))
       AddOnce(opened, ContentName(type->name));
-  if (opened.empty()) return Format(_("町が段階 %d になりました"), report.stageAfter);
-  return Format(_("町が段階 %d になりました (新しく %s)"), report.stageAfter, Joined(opened).c_str());
+  Note note;
+  note.text = opened.empty()
+                  ? Format(_("町が段階 %d になりました"), report.stageAfter)
+                  : Format(_("町が段階 %d になりました (新しく %s)"), report.stageAfter,
+                           Joined(opened).c_str());
+  // The building whose evolution raised it.
+  for (const TickReport::Evolution& evolution : report.evolutions) {
+    const int to = evolution.to;
+    if (to >= 0 && to < static_cast<int>(g_buildingTypes.size()) &&
+        g_buildingTypes[to]->stage == report.stageAfter) {
+      note.place = NotePlace{evolution.x, evolution.y};
+      break;
+    }
+  }
+  return note;
 }
 
-std::string DecayLine(const TickReport& report) {
+Note DecayNote(const TickReport& report) {
   const TickReport::Decay& first = report.decays.front();
   bool oneKind = true;
   std::vector<std::string> goods;
@@ -57,78 +75,110 @@ std::string DecayLine(const TickReport& report) {
   }
   const int count = static_cast<int>(report.decays.size());
   if (oneKind && count == 1)
-    return Format(_("%sが%s不足でなくなりました"), TypeName(first.type), GoodName(first.good));
+    return {Format(_("%s (%d, %d) が%s不足でなくなりました"), TypeName(first.type), first.x,
+                   first.y, GoodName(first.good)),
+            0, NotePlace{first.x, first.y}};
   if (oneKind)
-    return Format(_("%s %d 軒が%s不足でなくなりました"), TypeName(first.type), count,
-                  GoodName(first.good));
-  return Format(_("%d 軒が%s不足でなくなりました"), count, Joined(goods).c_str());
+    return {Format(_("%s %d 軒が%s不足でなくなりました"), TypeName(first.type), count,
+                   GoodName(first.good)),
+            0, std::nullopt};
+  return {Format(_("%d 軒が%s不足でなくなりました"), count, Joined(goods).c_str()), 0,
+          std::nullopt};
 }
 
-std::string EvolutionLine(const TickReport& report) {
-  const int target = report.evolutions.front().to;
+Note EvolutionNote(const TickReport& report) {
+  const TickReport::Evolution& first = report.evolutions.front();
   bool oneKind = true;
   for (const TickReport::Evolution& evolution : report.evolutions)
-    oneKind = oneKind && evolution.to == target;
+    oneKind = oneKind && evolution.to == first.to;
   const int count = static_cast<int>(report.evolutions.size());
-  if (oneKind && count == 1) return Format(_("%sになりました"), TypeName(target));
-  if (oneKind) return Format(_("%d 軒が%sになりました"), count, TypeName(target));
-  return Format(_("%d 軒が建て替わりました"), count);
+  if (oneKind && count == 1)
+    return {Format(_("%s (%d, %d) が%sになりました"), TypeName(first.from), first.x, first.y,
+                   TypeName(first.to)),
+            0, NotePlace{first.x, first.y}};
+  if (oneKind) return {Format(_("%d 軒が%sになりました"), count, TypeName(first.to)), 0, std::nullopt};
+  return {Format(_("%d 軒が建て替わりました"), count), 0, std::nullopt};
 }
 
-std::string DeficitLine(const TickReport& report) {
+Note DeficitNote(const TickReport& report) {
   std::vector<std::string> goods;
   for (int good : report.deficits) AddOnce(goods, GoodName(good));
-  return Format(_("%sが足りません"), Joined(goods).c_str());
+  return {Format(_("%sが足りません"), Joined(goods).c_str()), 0, std::nullopt};
 }
 
-void DropOld() {
-  while (!g_notes.empty() &&
-         (static_cast<int>(g_notes.size()) > kMaxNotes ||
-          static_cast<unsigned>(g_frameCount) - static_cast<unsigned>(g_notes.front().shownFrom) >=
-              static_cast<unsigned>(kNoteFrames)))
-    g_notes.pop_front();
+int ShownRows() {
+  int rows = 0;
+  for (const ShownNote& note : g_shown) rows += static_cast<int>(note.rows.size());
+  return rows;
+}
+
+// Notes whose time is up go; waiting ones take the rows that are free, oldest first.
+void Advance() {
+  while (!g_shown.empty() && static_cast<unsigned>(g_frameCount) -
+                                     static_cast<unsigned>(g_shown.front().shownFrom) >=
+                                 static_cast<unsigned>(kNoteFrames))
+    g_shown.pop_front();
+  while (!g_waiting.empty()) {
+    std::vector<std::string> rows = WrapText(g_waiting.front(), kTextWidth, kMaxNoteRows);
+    if (rows.empty()) rows.push_back("");
+    if (ShownRows() + static_cast<int>(rows.size()) > kMaxNoteRows) break;
+    g_shown.push_back({std::move(g_waiting.front()), std::move(rows), g_frameCount});
+    g_waiting.pop_front();
+  }
 }
 
 }  // namespace
 
-std::vector<std::string> TickNoteLines(const TickReport& report) {
-  std::vector<std::string> lines;
-  if (report.stageAfter > report.stageBefore) lines.push_back(StageLine(report));
-  if (!report.decays.empty()) lines.push_back(DecayLine(report));
-  if (!report.evolutions.empty()) lines.push_back(EvolutionLine(report));
-  if (!report.deficits.empty() && lines.size() < kMaxNotes) lines.push_back(DeficitLine(report));
-  return lines;
+std::vector<Note> TickNotes(const TickReport& report) {
+  std::vector<Note> notes;
+  if (report.stageAfter > report.stageBefore) notes.push_back(StageNote(report));
+  if (!report.decays.empty()) notes.push_back(DecayNote(report));
+  if (!report.evolutions.empty()) notes.push_back(EvolutionNote(report));
+  if (!report.deficits.empty() && notes.size() < 3) notes.push_back(DeficitNote(report));
+  return notes;
 }
 
 void AddTickNotes(const TickReport& report) {
-  for (const std::string& line : TickNoteLines(report)) AddNote(line);
+  for (const Note& note : TickNotes(report)) AddNote(note.text, note.place);
 }
 
-void AddNote(const std::string& text) {
-  // Cut once here, so that drawing a frame builds no text.
-  g_notes.push_back({FitText(text, kSidePanelLeft - 2 * kLeft - 8), g_frameCount});
-  DropOld();
+void AddNote(const std::string& text, std::optional<NotePlace> place) {
+  if (g_history.size() >= kNotesKept)
+    g_history.erase(g_history.begin(),
+                    g_history.end() - static_cast<std::ptrdiff_t>(kNotesKept - 1));
+  g_history.push_back({text, g_town.clock.ticks, place});
+  g_waiting.push_back(text);
+  while (g_waiting.size() > kMaxWaiting) g_waiting.pop_front();
+  Advance();
 }
 
-void ClearNotes() { g_notes.clear(); }
+void ClearNotes() {
+  g_shown.clear();
+  g_waiting.clear();
+  g_history.clear();
+}
 
 std::vector<std::string> ShownNotes() {
-  DropOld();
+  Advance();
   std::vector<std::string> shown;
-  for (const Note& note : g_notes) shown.push_back(note.text);
+  for (const ShownNote& note : g_shown) shown.push_back(note.text);
   return shown;
 }
 
+const std::vector<Note>& NoteHistory() { return g_history; }
+
 void DrawNotes() {
-  DropOld();
+  Advance();
   const int black = MakeColor(0, 0, 0);
-  int top = kBottom - kLineHeight * static_cast<int>(g_notes.size());
-  for (const Note& note : g_notes) {
-    // A dark band keeps the line readable over any building.
-    SetBlendMode(1, 150);
-    DrawBox(kLeft - 4, top, kLeft + TextWidth(note.text) + 4, top + kLineHeight - 1, black, true);
-    SetBlendMode(0, 255);
-    DrawText(kLeft, top + 1, note.text, g_white);
-    top += kLineHeight;
+  int top = kBottom - kLineHeight * ShownRows();
+  for (const ShownNote& note : g_shown) {
+    for (const std::string& row : note.rows) {
+      // A dark band keeps the row readable over any building.
+      SetBlendMode(1, 150);
+      DrawBox(kLeft - 4, top, kLeft + TextWidth(row) + 4, top + kLineHeight - 1, black, true);
+      SetBlendMode(0, 255);
+      DrawText(kLeft, top + 1, row, g_white);
+      top += kLineHeight;
+    }
   }
 }

@@ -1,24 +1,41 @@
 // Notes: short lines at the bottom of the map area telling what just happened (what the latest
-// economy ticks did, a save that was written), newest last, each for a few seconds, never more
-// than three at once. They only tell; nothing waits for them.
+// economy ticks did, a save that was written), newest last. Each stays kNoteFrames (about eight
+// seconds) and none is pushed out sooner: what arrives while the rows are full waits its turn.
+// A long note wraps over up to three rows. The last kNotesKept notes stay in the history, with
+// the tick they came in and, where a note is about one building, its place.
 #pragma once
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "economy/economy_tick.h"
 
-constexpr int kNoteFrames = 300;  // a note shows for about five seconds
-constexpr int kMaxNotes = 3;
+constexpr int kNoteFrames = 500;  // 8 s of 16 ms frames
+constexpr int kMaxNoteRows = 3;   // rows shown at once
+constexpr std::size_t kNotesKept = 100;
 
-// The lines a tick's events are summarised in (at most three): the town stage that rose (with
-// the buildings it opens), the buildings lost (with the good that ran short), the buildings
-// that evolved, the goods that ran out. Empty for a quiet tick.
-std::vector<std::string> TickNoteLines(const TickReport& report);
+// A cell of the map a note is about.
+struct NotePlace {
+  int x = 0, y = 0;
+};
+
+struct Note {
+  std::string text;
+  int tick = 0;  // the town's tick count when it came
+  std::optional<NotePlace> place;
+};
+
+// What a tick's events come to (at most three notes): the town stage that rose (with the
+// buildings it opens), the buildings lost (with the good that ran short), the buildings that
+// evolved, the goods that ran out. A note about one building names its place.
+std::vector<Note> TickNotes(const TickReport& report);
 
 void AddTickNotes(const TickReport& report);
-void AddNote(const std::string& text);
+void AddNote(const std::string& text, std::optional<NotePlace> place = std::nullopt);
 void ClearNotes();
 
-// The notes shown now, oldest first.
+// The notes shown now, oldest first, and the history, oldest first.
 std::vector<std::string> ShownNotes();
+const std::vector<Note>& NoteHistory();
 void DrawNotes();

@@ -145,9 +145,11 @@ TEST_F(Autosave, AFailedAutosaveLeavesThePreviousOneWholeAndTellsInTheNotes) {
   InsertSorted(g_buildings, std::make_shared<Building>(0, 5, 5, 0, g_buildingTypes[0]->images));
   RunAutosaveTick();
   EXPECT_EQ(ReadFile(AutosavePath()), "the previous autosave");
-  const std::vector<std::string> notes = ShownNotes();
+  // The newest note, which may still wait behind the tick's notes for a row.
+  const std::vector<Note>& notes = NoteHistory();
   ASSERT_FALSE(notes.empty());
-  EXPECT_EQ(notes.back().rfind(Format(_("自動セーブできませんでした: %s"), ""), 0), 0u) << notes.back();
+  EXPECT_EQ(notes.back().text.rfind(Format(_("自動セーブできませんでした: %s"), ""), 0), 0u)
+      << notes.back().text;
 }
 
 TEST_F(Autosave, AnAnchorFarOutsideTheMapDrawsNothingOnIt) {

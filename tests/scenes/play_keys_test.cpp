@@ -152,8 +152,11 @@ TEST_F(PlayKeys, ATickThatEvolvesAndDecaysSaysSo) {
   g_frameCount = 600;
   Scene_SelectBuilding home;
   Frame(&home);
-  const std::vector<std::string> notes = ShownNotes();
+  // All three in the history; the long stage note takes two rows, so the third waits for one.
+  std::vector<std::string> notes;
+  for (const Note& note : NoteHistory()) notes.push_back(note.text);
   ASSERT_EQ(notes.size(), 3u) << notes[0];
+  EXPECT_EQ(ShownNotes().size(), 2u);
   EXPECT_EQ(notes[0].rfind("町が段階 1 になりました (新しく 牧場、", 0), 0u) << notes[0];
   EXPECT_NE(notes[1].find("小屋"), std::string::npos) << notes[1];
   EXPECT_NE(notes[1].find("食糧不足でなくなりました"), std::string::npos) << notes[1];

@@ -28,6 +28,8 @@
 #include "view/file_chooser.h"
 #include "view/file_dialog.h"
 #include "view/side_frame.h"
+#include "view/notes.h"
+#include "economy/goal.h"
 
 namespace {
 
@@ -175,6 +177,33 @@ TEST_P(TextsFit, HomeCatalogueAndEveryBuildingsPanel) {
       boxes.push_back({iconsLeft, top, kScreenWidth - 1, top + slotHeight - 1});
     CheckRecordedFrames(boxes, "information panel");
   }
+}
+
+TEST_P(TextsFit, NotesWrapAndTheGoalLineFitsInEveryKind) {
+  ASSERT_NO_FATAL_FAILURE(StartRecording());
+  Scene_SelectBuilding home;
+  // A stage that opens every building of the catalogue, a loss and an evolution, all named.
+  TickReport report;
+  report.stageBefore = 0;
+  report.stageAfter = 99;
+  report.decays.push_back({0, 0, 39, 39});
+  report.evolutions.push_back({0, 1, 38, 38});
+  ClearNotes();
+  AddTickNotes(report);
+  g_stage = 0;
+  home.Draw();
+  CheckRecordedFrames({kMapArea, kSidePanel}, "notes and the goal to place");
+  for (int stage : {1, LastStage()}) {
+    g_stage = stage;
+    g_buildings.clear();
+    for (int type = 0; type < static_cast<int>(g_buildingTypes.size()); ++type)
+      g_buildings.push_back(std::make_shared<Building>(type, 2 + 3 * type, 30, 0,
+                                                       g_buildingTypes[type]->images));
+    for (Good& good : g_goods) good.stock = 0;
+    home.Draw();
+    CheckRecordedFrames({kMapArea, kSidePanel}, "the goal of a town at stage " + std::to_string(stage));
+  }
+  ClearNotes();
 }
 
 TEST_P(TextsFit, PlacingWithEveryRefusal) {
