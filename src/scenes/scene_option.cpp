@@ -24,7 +24,9 @@
 #include "view/status_line.h"
 #include "platform/sound.h"
 #include "scenes/scene_select_building.h"
+#include "scenes/scene_history.h"
 #include "scenes/scene_settings.h"
+#include "scenes/scene_statistics.h"
 #include "state/settings.h"
 #include "state/starting_state.h"
 
@@ -62,6 +64,8 @@ struct EntryRow {
 constexpr EntryRow kEntryRows[] = {{OptionEntry::Save, N_("セーブ")},
                                    {OptionEntry::Load, N_("ロード")},
                                    {OptionEntry::NewTown, N_("新しい町")},
+                                   {OptionEntry::History, N_("記録")},
+                                   {OptionEntry::Statistics, N_("統計")},
                                    {OptionEntry::Settings, N_("設定")},
                                    {OptionEntry::Quit, N_("終了")}};
 constexpr int kRowStep = 26;
@@ -114,6 +118,8 @@ Scene_Base* Scene_Option::Update() {
     case OptionEntry::NewTown:
       if (StartNewTown(&DrawOptionScreen)) return SwitchScene(new Scene_SelectBuilding);
       break;
+    case OptionEntry::History: return SwitchScene(new Scene_History);
+    case OptionEntry::Statistics: return SwitchScene(new Scene_Statistics);
     case OptionEntry::Settings: return SwitchScene(new Scene_Settings);
     case OptionEntry::Quit: return QuitGame();
     case OptionEntry::None: break;

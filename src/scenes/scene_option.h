@@ -1,7 +1,7 @@
 // The option menu: the map and side panel with the entries "セーブ" (save the game to a .sav
 // file), "ロード" (load one), "新しい町" (start afresh, asking first when the town has changed
-// since it was started, loaded or saved), "設定" (the settings screen) and "終了" (autosave,
-// then quit). Save and load open the in-game file chooser; a failed save or load shows the
+// since it was started, loaded or saved), "記録" (the history of notes), "統計" (graphs of the
+// latest ticks), "設定" (the settings screen) and "終了" (autosave, then quit). Save and load open the in-game file chooser; a failed save or load shows the
 // error box and changes nothing; cancelling shows nothing.
 #pragma once
 #include <string>
@@ -14,7 +14,7 @@ class Scene_Option : public Scene_Base {
   Scene_Base* Update() override;
 };
 
-enum class OptionEntry { None, Save, Load, NewTown, Settings, Quit };
+enum class OptionEntry { None, Save, Load, NewTown, History, Statistics, Settings, Quit };
 
 // The entry whose row holds (x, y): rows 2h + 20 .. 2h + 36, 2h + 46 .. 2h + 62 and so on every
 // 26 pixels, from the panel's edge (x 440) to the right of the window, h being the tab chip's

@@ -29,6 +29,7 @@ struct ShownNote {
 std::deque<ShownNote> g_shown;
 std::deque<std::string> g_waiting;
 std::vector<Note> g_history;
+unsigned g_notesAdded = 0;
 
 std::string Joined(const std::vector<std::string>& names) {
   std::string out;
@@ -147,12 +148,14 @@ void AddNote(const std::string& text, std::optional<NotePlace> place) {
     g_history.erase(g_history.begin(),
                     g_history.end() - static_cast<std::ptrdiff_t>(kNotesKept - 1));
   g_history.push_back({text, g_town.clock.ticks, place});
+  ++g_notesAdded;
   g_waiting.push_back(text);
   while (g_waiting.size() > kMaxWaiting) g_waiting.pop_front();
   Advance();
 }
 
 void ClearNotes() {
+  ++g_notesAdded;
   g_shown.clear();
   g_waiting.clear();
   g_history.clear();
@@ -166,6 +169,8 @@ std::vector<std::string> ShownNotes() {
 }
 
 const std::vector<Note>& NoteHistory() { return g_history; }
+
+unsigned NotesAdded() { return g_notesAdded; }
 
 void DrawNotes() {
   Advance();

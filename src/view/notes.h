@@ -38,4 +38,6 @@ void ClearNotes();
 // The notes shown now, oldest first, and the history, oldest first.
 std::vector<std::string> ShownNotes();
 const std::vector<Note>& NoteHistory();
+// Counts every note ever added (cleared or not), so a screen can tell its list is out of date.
+unsigned NotesAdded();
 void DrawNotes();

@@ -29,8 +29,10 @@ TEST(OptionMenu, EntryRowsReachAcrossThePanelAndNeedALeftPress) {
       {500, 28, 1, 1, OptionEntry::None},  // left held, not pressed
       {500, 28, 2, 0, OptionEntry::None},  // right press only
       {500, 72, 1, 0, OptionEntry::NewTown},  // then every 26 pixels
-      {500, 98, 1, 0, OptionEntry::Settings},
-      {500, 124, 1, 0, OptionEntry::Quit},
+      {500, 98, 1, 0, OptionEntry::History},
+      {500, 124, 1, 0, OptionEntry::Statistics},
+      {500, 150, 1, 0, OptionEntry::Settings},
+      {500, 176, 1, 0, OptionEntry::Quit},
       {500, 141, 1, 0, OptionEntry::None},
   };
   for (const Case& c : cases) {

@@ -67,7 +67,7 @@ TEST_F(OptionEntries, ANewTownAsksFirstWhenTheTownHasChanged) {
 }
 
 TEST_F(OptionEntries, QuitEndsTheGameAndAutosavesAChangedTown) {
-  Start({MouseAt(1, 500, RowY(4), 0), MouseAt(2, 500, RowY(4), 1)});
+  Start({MouseAt(1, 500, RowY(6), 0), MouseAt(2, 500, RowY(6), 1)});
   ASSERT_FALSE(HasFatalFailure());
   g_saveDir = ScratchDir();
   g_autosave = true;
