@@ -4,38 +4,90 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "state/game_state.h"
 #include "economy/checked.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
+#include "view/utf8_text.h"
 
 namespace {
 
 constexpr int kPanelLeft = 450;
 constexpr int kIconsLeft = 498;  // the icons stand right of the group's label
 constexpr int kLineHeight = 16;
+constexpr int kPanelWidth = 180;
 
 int IconRows(int count) { return count / 3 + 1; }
 
 // Draws the slot image, the resource icon and the amount of every entry on the wanted side of
 // zero. The amount stands in the slot's lower right corner, over the icon, like a count on an
 // item; a figure wider than the slot runs on into the gap after it instead of before it.
+void DrawIcon(const ScreenPoint& at, int good, const char* figure, bool warn, int slotImage,
+              int slotWidth, int slotHeight) {
+  DrawImage(at.x, at.y, slotImage, true);
+  if (const Good* known = g_town.GoodAt(good)) DrawImage(at.x, at.y, known->type->img, true);
+  if (warn) DrawBox(at.x, at.y, at.x + slotWidth - 1, at.y + slotHeight - 1, g_red, false);
+  // The outline ring may stand one pixel outside the slot.
+  const int x = std::max(at.x - 1, at.x + slotWidth + 1 - TextWidth(figure));
+  DrawText(x, at.y + slotHeight - kLineHeight - 1, figure, warn ? g_red : g_white, 0);
+}
+
+bool Required(const BuildingType& type, int good) {
+  return std::find(type.requiredResources.begin(), type.requiredResources.end(), good) !=
+         type.requiredResources.end();
+}
+
+bool OutOfStock(int good) {
+  const Good* held = g_town.GoodAt(good);
+  return held && !(held->stock > 0.0);
+}
+
 void DrawIconGroup(const BuildingType& type, bool consumed, int groupTop, int slotImage,
                    int slotWidth, int slotHeight) {
   int k = 0;
   for (const ResourceIncome& entry : type.incomeResources) {
     if (consumed ? !(entry.amount < 0) : !(entry.amount > 0)) continue;
     const ScreenPoint at = InfoIconPosition(groupTop, k++, slotWidth, slotHeight);
-    DrawImage(at.x, at.y, slotImage, true);
-    const bool known = entry.resource >= 0 && entry.resource < static_cast<int>(g_goods.size());
-    if (known) DrawImage(at.x, at.y, g_goods[entry.resource].type->img, true);
     char figure[32];
     FormatPerTick(entry.amount, figure, sizeof figure);
-    // The outline ring may stand one pixel outside the slot.
-    const int x = std::max(at.x - 1, at.x + slotWidth + 1 - TextWidth(figure));
-    DrawText(x, at.y + slotHeight - kLineHeight - 1, figure, g_white, 0);
+    const bool warn = consumed && Required(type, entry.resource) && OutOfStock(entry.resource);
+    DrawIcon(at, entry.resource, figure, warn, slotImage, slotWidth, slotHeight);
   }
+}
+
+// The goods an evolution into `successor` takes, red where the stock is short of them.
+void DrawCostGroup(const BuildingType& successor, int groupTop, int slotImage, int slotWidth,
+                   int slotHeight) {
+  int k = 0;
+  for (const ResourceRequirement& cost : successor.resources) {
+    const ScreenPoint at = InfoIconPosition(groupTop, k++, slotWidth, slotHeight);
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%d", cost.amount);
+    const Good* held = g_town.GoodAt(cost.resource);
+    const bool short_ = held && !(held->stock >= cost.amount);
+    DrawIcon(at, cost.resource, figure, short_, slotImage, slotWidth, slotHeight);
+  }
+}
+
+// The risk, wrapped to the panel once per language.
+const std::vector<std::string>& RiskLines() {
+  static std::string wrappedFor;
+  static std::vector<std::string> lines;
+  const char* risk = _("足りないと なくなることがあります");
+  if (wrappedFor != risk) {
+    wrappedFor = risk;
+    lines = WrapText(risk, kPanelWidth, 2);
+  }
+  return lines;
+}
+
+bool MissesRequiredGood(const BuildingType& type) {
+  for (int good : type.requiredResources)
+    if (OutOfStock(good)) return true;
+  return false;
 }
 
 }  // namespace
@@ -72,6 +124,15 @@ InfoPanelLayout LayOutBuildingInfo(const BuildingType& type, int top, int pictur
     y2 += IconRows(layout.consumptionCount) * (slotHeight + 10);
   }
   layout.productionTop = y2;
+  if (layout.productionCount > 0) y2 += IconRows(layout.productionCount) * (slotHeight + 10);
+  layout.evolveY = y2;
+  if (const BuildingType* successor = FindBuildingType(type.evolve)) {
+    y2 += kLineHeight + 6;
+    layout.costTop = y2;
+    layout.costCount = static_cast<int>(successor->resources.size());
+    if (layout.costCount > 0) y2 += IconRows(layout.costCount) * (slotHeight + 10);
+  }
+  layout.riskY = y2;
   return layout;
 }
 
@@ -101,4 +162,17 @@ void DrawBuildingInfo(int typeIndex, int slotImage, int top, int direction) {
   DrawIconGroup(*type, false, layout.productionTop, slotImage, sw, sh);
   if (layout.productionCount > 0)
     DrawText(kPanelLeft, layout.productionTop, _("生産:"), g_white, 0);
+  if (const BuildingType* successor = FindBuildingType(type->evolve)) {
+    DrawFormattedText(kPanelLeft, layout.evolveY, MakeColor(200, 235, 255), _("→ %s (段階 %d)"),
+                      ContentName(successor->name), successor->stage);
+    DrawCostGroup(*successor, layout.costTop, slotImage, sw, sh);
+    if (layout.costCount > 0) DrawText(kPanelLeft, layout.costTop, _("材料:"), g_white, 0);
+  }
+  if (MissesRequiredGood(*type)) {
+    int y = layout.riskY;
+    for (const std::string& line : RiskLines()) {
+      DrawText(kPanelLeft, y, line, g_red, 0);
+      y += kLineHeight + 2;
+    }
+  }
 }

@@ -1,7 +1,9 @@
 // The information panel of a building type in the side panel: name, picture for a facing,
 // money income per tick (red for upkeep), then the resources it consumes and produces as rows
-// of three icons beside a label, each icon with its amount per tick. Shown by the building
-// information screen and by the placing screen.
+// of three icons beside a label, each icon with its amount per tick; then what it evolves into
+// and the goods that evolution takes (red where the stock falls short). A required good the town
+// has none of is marked red, with the risk in words. Shown by the building information screen
+// and by the placing screen.
 #pragma once
 #include <cstddef>
 
@@ -18,6 +20,10 @@ struct InfoPanelLayout {
   int consumptionCount = 0;
   int productionTop = 0;      // likewise for the produced ones
   int productionCount = 0;
+  int evolveY = 0;            // the successor's name, when the type evolves
+  int costTop = 0;            // the goods the evolution takes, as a group of icons
+  int costCount = 0;
+  int riskY = 0;              // the risk of a missing required good
 };
 InfoPanelLayout LayOutBuildingInfo(const BuildingType& type, int top, int pictureHeight,
                                    int slotHeight);

@@ -9,6 +9,7 @@
 #include "view/frame.h"
 #include "view/goal_line.h"
 #include "view/notes.h"
+#include "view/shortage_signs.h"
 #include "view/side_frame.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
@@ -63,6 +64,7 @@ void DrawStatusOverlays() {
   DrawFormattedText(kStageLeft, kGaugeTop, g_white, _("段階 %d"), g_stage);
   if (g_economySpeed > 1) DrawFormattedText(kSpeedLeft, kGaugeTop, g_white, "×%d", g_economySpeed);
   if (g_economyPaused) DrawText(kPauseLeft, kGaugeTop, _("一時停止"), MakeColor(255, 220, 90));
+  DrawShortageSigns();
   DrawGoalLine(kGoalTop);
   DrawNotes();
 }

@@ -173,8 +173,14 @@ TEST_P(TextsFit, HomeCatalogueAndEveryBuildingsPanel) {
                                                       pictureHeight, slotHeight);
     const int iconsLeft = InfoIconPosition(layout.consumptionTop, 0, slotWidth, slotHeight).x;
     std::vector<Rect> boxes = {kMapArea, kSidePanel};
-    for (const int top : {layout.consumptionTop, layout.productionTop})
-      boxes.push_back({iconsLeft, top, kScreenWidth - 1, top + slotHeight - 1});
+    // Each group of icons: its rows of three, from its top.
+    const std::pair<int, int> groups[] = {{layout.consumptionTop, layout.consumptionCount},
+                                          {layout.productionTop, layout.productionCount},
+                                          {layout.costTop, layout.costCount}};
+    for (const auto& [top, count] : groups)
+      if (count > 0)
+        boxes.push_back({iconsLeft, top, kScreenWidth - 1,
+                         top + ((count - 1) / 3 + 1) * (slotHeight + 10) - 11});
     CheckRecordedFrames(boxes, "information panel");
   }
 }
