@@ -1,5 +1,11 @@
 #include "scenes/scene_resource_view.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "economy/net_income.h"
 #include "state/game_state.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
@@ -33,11 +39,33 @@ double StockOf(size_t index) {
   return index < g_goods.size() ? g_goods[index].stock : 0.0;
 }
 
+// The buildings' change per good, kept between frames so that a frame allocates nothing.
+std::vector<double> g_perTick;
+
 }  // namespace
+
+void ShortFigure(double value, bool signedFigure, char* out, int size) {
+  const char* sign = signedFigure ? (value < 0 ? "-" : "+") : (value < 0 ? "-" : "");
+  const double size_ = std::fabs(value);
+  if (!std::isfinite(value)) {
+    std::snprintf(out, size, "?");
+  } else if (size_ < 10000) {
+    // Whole where whole, else one decimal (a consumption of 0.5 stays visible).
+    if (size_ == std::floor(size_) || size_ >= 100)
+      std::snprintf(out, size, "%s%.0f", sign, std::floor(size_));
+    else
+      std::snprintf(out, size, "%s%.1f", sign, std::floor(size_ * 10) / 10);
+  } else if (size_ < 1e6) {
+    std::snprintf(out, size, size_ < 1e5 ? "%s%.1fk" : "%s%.0fk", sign,
+                  std::floor(size_ / 100) / 10);
+  } else {
+    std::snprintf(out, size, "%s%.0fM", sign, std::min(std::floor(size_ / 1e6), 999.0));
+  }
+}
 
 Rect ResourceCardRect(int index, int chipHeight, int cardWidth, int cardHeight) {
   const int left = 450 + (index % 4) * (cardWidth + 10);
-  const int top = 2 * chipHeight + 20 + (index / 4) * (cardHeight + 10);
+  const int top = 2 * chipHeight + 20 + (index / 4) * (cardHeight + kCardFiguresHeight + 10);
   return {left, top, left + cardWidth, top + cardHeight};
 }
 
@@ -60,6 +88,7 @@ void Scene_ResourceView::Draw() {
   DrawBuildingCursor(false);
   DrawSideFrame();
   const CardSizes sizes = MeasureCards();
+  NetIncomePerTick(g_town, &g_perTick);
   for (size_t i = 0; i < g_goods.size(); ++i) {
     const Rect card = ResourceCardRect(static_cast<int>(i), sizes.chipHeight, sizes.width, sizes.height);
     DrawImage(card.left, card.top, g_resourceBackImage, true);
@@ -68,12 +97,22 @@ void Scene_ResourceView::Draw() {
     // rows from the gauge top down to the image's last row, none at all for an empty gauge.
     const int top = GaugeTop(StockOf(i), card.top, sizes.height);
     if (top < card.bottom) DrawBox(card.right - 2, top, card.right - 1, card.bottom - 1, g_red, true);
+    char figure[16];
+    ShortFigure(ShownStock(StockOf(i)), false, figure, sizeof figure);
+    DrawText(card.left, card.bottom + 1, figure, g_white, 0);
+    const double change = i < g_perTick.size() ? g_perTick[i] : 0.0;
+    ShortFigure(change, true, figure, sizeof figure);
+    DrawText(card.left, card.bottom + 17, figure,
+             change < 0 ? MakeColor(255, 110, 110) : change > 0 ? MakeColor(150, 230, 150) : g_white, 0);
   }
   if (PointerOverPanel()) {
     const int hovered = ResourceCardAt(g_mouseX, g_mouseY);
-    if (hovered >= 0)
-      DrawFormattedText(450, 454, g_white, "%s:%d", ContentName(g_goods[hovered].type->name),
+    if (hovered >= 0) {
+      DrawFormattedText(450, 434, g_white, "%s: %d", ContentName(g_goods[hovered].type->name),
                         ShownStock(StockOf(hovered)));
+      DrawFormattedText(450, 454, g_white, _("決算ごとに %+.1f"),
+                        static_cast<std::size_t>(hovered) < g_perTick.size() ? g_perTick[hovered] : 0.0);
+    }
   }
   DrawStatusLine();
   FlipScreen();

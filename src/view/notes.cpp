@@ -149,7 +149,10 @@ void AddNote(const std::string& text, std::optional<NotePlace> place) {
                     g_history.end() - static_cast<std::ptrdiff_t>(kNotesKept - 1));
   g_history.push_back({text, g_town.clock.ticks, place});
   ++g_notesAdded;
-  g_waiting.push_back(text);
+  // The same words again while they are still on screen or waiting add nothing to read.
+  const bool repeated = g_waiting.empty() ? !g_shown.empty() && g_shown.back().text == text
+                                          : g_waiting.back() == text;
+  if (!repeated) g_waiting.push_back(text);
   while (g_waiting.size() > kMaxWaiting) g_waiting.pop_front();
   Advance();
 }

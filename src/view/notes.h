@@ -1,6 +1,7 @@
 // Notes: short lines at the bottom of the map area telling what just happened (what the latest
 // economy ticks did, a save that was written), newest last. Each stays kNoteFrames (about eight
-// seconds) and none is pushed out sooner: what arrives while the rows are full waits its turn.
+// seconds) and none is pushed out sooner: what arrives while the rows are full waits its turn;
+// the same words as the newest shown or waiting note are not shown twice.
 // A long note wraps over up to three rows. The last kNotesKept notes stay in the history, with
 // the tick they came in and, where a note is about one building, its place.
 #pragma once

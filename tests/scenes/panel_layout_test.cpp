@@ -46,7 +46,8 @@ TEST_F(PanelLayout, ResourceCardsWrapAfterFourAndIncludeTheirFarEdges) {
     int index, left, top;
   };
   // Tab chips 26 high, cards 36 x 36.
-  const CardCase cases[] = {{0, 450, 72}, {1, 496, 72}, {3, 588, 72}, {4, 450, 118}, {7, 588, 118}};
+  // Tab chips 26 high, cards 36 x 36 with their figures under them.
+  const CardCase cases[] = {{0, 450, 72}, {1, 496, 72}, {3, 588, 72}, {4, 450, 152}, {7, 588, 152}};
   for (const CardCase& c : cases) {
     const Rect card = ResourceCardRect(c.index, 26, 36, 36);
     EXPECT_EQ(card.left, c.left) << c.index;
@@ -87,6 +88,29 @@ TEST_F(PanelLayout, TradeLinesAndButtonsFollowTheChipHeight) {
   EXPECT_EQ(TradeQuantity(1), 5);
   EXPECT_EQ(TradeQuantity(2), 10);
   EXPECT_EQ(TradeQuantity(3), 0) << "further buttons are drawn but do nothing";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CardFigures, StayShortEnoughForACard) {
+  struct FigureCase {
+    double value;
+    bool signedFigure;
+    const char* shown;
+  };
+  const FigureCase cases[] = {
+      {0, false, "0"},        {50, false, "50"},       {9999, false, "9999"},
+      {12345, false, "12.3k"}, {123456, false, "123k"}, {2.5e6, false, "2M"},
+      {-30, false, "-30"},    {0, true, "+0"},         {0.5, true, "+0.5"},
+      {-0.25, true, "-0.2"},  {-12, true, "-12"},      {150.75, true, "+150"},
+  };
+  for (const FigureCase& c : cases) {
+    char out[16];
+    ShortFigure(c.value, c.signedFigure, out, sizeof out);
+    EXPECT_STREQ(out, c.shown) << c.value;
+  }
 }
 
 }  // namespace

@@ -87,6 +87,16 @@ TEST_F(Notes, EachStaysItsTimeAndLaterOnesWaitForARow) {
   EXPECT_TRUE(ShownNotes().empty());
 }
 
+TEST_F(Notes, TheSameWordsAgainAreNotShownTwiceButKeptInTheHistory) {
+  AddNote("food ran out");
+  AddNote("food ran out");
+  EXPECT_EQ(ShownNotes(), std::vector<std::string>{"food ran out"});
+  EXPECT_EQ(NoteHistory().size(), 2u);
+  AddNote("a hut went");
+  AddNote("food ran out");
+  EXPECT_EQ(ShownNotes(), (std::vector<std::string>{"food ran out", "a hut went", "food ran out"}));
+}
+
 TEST_F(Notes, TheHistoryKeepsTheLatestHundredWithTheirTickAndPlace) {
   for (int i = 0; i < 130; ++i) {
     g_town.clock.ticks = i;
