@@ -12,6 +12,7 @@
 #include "scenes/building_info_panel.h"
 #include "scenes/scene_select_building.h"
 #include "scenes/tab_scenes.h"
+#include "view/tooltips.h"
 #include "view/picture_size.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
@@ -125,9 +126,14 @@ void Scene_BuildBuilding::Draw() {
   DrawBuildingInfo(typeIndex, g_resourceBackImage, 2 * th + 10, direction);
   DrawImage(450, 470 - th, RotateImage(0), true);
   DrawImage(630 - tw, 470 - th, RotateImage(1), true);
-  // Above the panel's lower divider, clear of the turn buttons.
-  if (refusalFrames > 0 && refusal != nullptr)
-    DrawText(450, 470 - th - 44, refusal, g_white, 0);
+  // Above the panel's lower divider, clear of the turn buttons: why the latest press was
+  // refused, for a moment; else why a press where the pointer is would be.
+  const char* reason = refusalFrames > 0 ? refusal : nullptr;
+  if (reason == nullptr && g_mouseKnown && PointerOverMap())
+    reason = RefusalText(PlacementRefusal(g_town, typeIndex, cellX, cellY, direction));
+  if (reason != nullptr) DrawText(450, 470 - th - 44, reason, g_white, 0);
+  AddScreenTooltip(TurnBackRect(tw, th), N_("建物を左に回します"));
+  AddScreenTooltip(TurnOnRect(tw, th), N_("建物を右に回します"));
 
   DrawCostStatusLine(typeIndex);
   FlipScreen();

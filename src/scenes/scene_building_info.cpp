@@ -29,7 +29,7 @@ Scene_Base* PickBuilding(Cell cell) {
 void Scene_BuildingInfo::Draw() {
   ClearScreen();
   DrawMap();
-  DrawCellCursor();  // a press here opens nothing: the cell alone
+  DrawBuildingCursor(false);  // a press opens the building under the pointer
   DrawSideFrame();
   DrawBuildingInfo(typeIndex, g_resourceBackImage, 2 * TabChipHeight() + 10, direction);
   DrawStatusLine();
@@ -37,10 +37,13 @@ void Scene_BuildingInfo::Draw() {
 }
 
 Scene_Base* Scene_BuildingInfo::Update() {
-  StartFrame();
+  Cell cell;
+  StartFrame(&cell);
   Draw();
   if (RightPress()) return SwitchScene(new Scene_SelectBuilding);
   if (Scene_Base* next = SideFrameSwitch(kTabNone)) return next;
+  // A press on another building shows that one.
+  if (Scene_Base* next = PickBuilding(cell)) return next;
   FinishFrame();
   return this;
 }

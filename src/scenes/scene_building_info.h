@@ -1,6 +1,6 @@
 // The building information screen: the side panel describes the type of a building the player
-// picked on the map, with the picture for the facing it had at the pick. No input of its own
-// besides the shared side panel; a right press returns to the home screen.
+// picked on the map, with the picture for the facing it had at the pick. A press on another
+// building shows that one; a right press returns to the home screen.
 #pragma once
 #include "scenes/scene_base.h"
 #include "view/map_view.h"

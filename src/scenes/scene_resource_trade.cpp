@@ -7,6 +7,7 @@
 #include "scenes/scene_resource_view.h"
 #include "scenes/tab_scenes.h"
 #include "economy/trade.h"
+#include "view/tooltips.h"
 #include "view/picture_size.h"
 #include "view/side_frame.h"
 #include "view/frame.h"
@@ -93,6 +94,14 @@ void Scene_ResourceTrade::Draw() {
     const int left = 450 + j * (sizes.cardWidth + 10);
     DrawImage(left, layout.buyRowTop, g_numChipImages[j], true);
     DrawImage(left, layout.sellRowTop, g_numChipImages[j], true);
+    if (const int quantity = TradeQuantity(j); quantity > 0) {
+      AddScreenTooltip(TradeButtonRect(layout.buyRowTop, j, sizes.cardWidth, sizes.buttonWidth,
+                                       sizes.buttonHeight),
+                       N_("%d 個買います"), quantity);
+      AddScreenTooltip(TradeButtonRect(layout.sellRowTop, j, sizes.cardWidth, sizes.buttonWidth,
+                                       sizes.buttonHeight),
+                       N_("%d 個売ります"), quantity);
+    }
   }
   DrawStatusLine();
   FlipScreen();

@@ -12,6 +12,7 @@
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_erase_building.h"
 #include "scenes/tab_scenes.h"
+#include "view/tooltips.h"
 #include "view/side_frame.h"
 #include "view/frame.h"
 #include "view/map_cursor.h"
@@ -160,6 +161,9 @@ void Scene_SelectBuilding::Draw() {
   }
 
   Rect toggle = EvolveToggleRect();
+  AddScreenTooltip(toggle, g_evolvePermitted ? N_("進化: オン (押すと止めます)")
+                                             : N_("進化: オフ (押すと再開します)"));
+  AddScreenTooltip(EraseButtonRect(), N_("取り壊し: 押してから建物を押します"));
   DrawImage(toggle.left, toggle.top, ToggleImage(), true);
   Rect erase = EraseButtonRect();
   DrawImage(erase.left, erase.top, g_eraseImage, true);

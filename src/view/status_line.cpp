@@ -10,6 +10,7 @@
 #include "view/goal_line.h"
 #include "view/notes.h"
 #include "view/shortage_signs.h"
+#include "view/tooltips.h"
 #include "view/side_frame.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
@@ -67,6 +68,7 @@ void DrawStatusOverlays() {
   DrawShortageSigns();
   DrawGoalLine(kGoalTop);
   DrawNotes();
+  DrawTooltip();
 }
 
 void DrawStatusLine() {

@@ -126,8 +126,8 @@ TEST_F(MapCursor, TheBuildingAPressWouldOpenOrRemoveIsOutlined) {
     Put(TypeNamed("畑"), 5, 10, 0);
     std::unique_ptr<Scene_Base> scene = Make(screen);
     ASSERT_EQ(Frame(scene.get()), scene.get());
-    // The information and option screens open nothing on a press: the cell alone.
-    if (screen == Screen::Info || screen == Screen::Options) {
+    // The option screen opens nothing on a press: the cell alone.
+    if (screen == Screen::Options) {
       ExpectOutline(cell, CursorColor(), Name(screen));
       ExpectNoOutline({{128, 240}, {255, 240}}, std::string(Name(screen)) + ": not the field");
     } else {

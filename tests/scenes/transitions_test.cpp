@@ -89,7 +89,7 @@ TEST_F(Transitions, EveryScreenLeadsWhereItsRulesSay) {
       {Screen::Info, kChip0, kChipY, 1, Next::Home, "chip 0"},
       {Screen::Info, kChip1, kChipY, 1, Next::Resources, "chip 1"},
       {Screen::Info, kChip2, kChipY, 1, options, "chip 2"},
-      {Screen::Info, 32, 176, 1, Next::Stay, "press on a building"},
+      {Screen::Info, 32, 176, 1, Next::Info, "press on a building: it is shown instead"},
       {Screen::Erase, 200, 200, 2, Next::Home, "right press"},
       {Screen::Erase, kChip0, kChipY, 1, Next::Home, "chip 0"},
       {Screen::Erase, kChip1, kChipY, 1, Next::Resources, "chip 1"},
@@ -117,7 +117,7 @@ TEST_F(Transitions, EveryScreenLeadsWhereItsRulesSay) {
       {Screen::Resources, 32, 150, 1, Next::Info, "press on the roof above a free cell"},
       {Screen::Trade, 32, 150, 1, Next::Info, "press on the roof above a free cell"},
       {Screen::Home, 6, 144, 1, Next::Stay, "press on a transparent corner of the picture"},
-      {Screen::Info, 32, 150, 1, Next::Stay, "press on the roof: no pick here"},
+      {Screen::Info, 32, 150, 1, Next::Info, "press on the roof: it is shown instead"},
   };
   for (const TransitionCase& c : cases) {
     Start({MouseAt(1, c.x, c.y, c.before), MouseAt(2, c.x, c.y, c.buttons)});
