@@ -22,6 +22,7 @@
 #include "view/map_view.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
+#include "view/view_centre.h"
 #include "platform/sound.h"
 #include "scenes/scene_select_building.h"
 #include "scenes/scene_settings.h"
@@ -128,6 +129,7 @@ bool StartNewTown(void (*drawBehind)()) {
                     drawBehind))
     return false;
   SetStartingState();
+  CentreViewOnTown();
   g_economySpeed = g_startSpeed;
   g_ticksSinceAutosave = 0;
   MarkGameUnchanged();
@@ -159,7 +161,8 @@ void LoadGame() {
   if (chosen.state == ChooserState::Failed) return LoadFailed(_("このファイル名は使えません"));
   g_loadPath = chosen.path;
   std::string error;
-  if (!LoadSaveFile(chosen.path, &error)) LoadFailed(chosen.path + ": " + error);
+  if (!LoadSaveFile(chosen.path, &error)) return LoadFailed(chosen.path + ": " + error);
+  CentreViewOnTown();
 }
 
 void LoadGameAtStart(const std::string& path) {

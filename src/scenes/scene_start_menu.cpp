@@ -122,7 +122,7 @@ Scene_Base* Scene_StartMenu::Choose(Entry entry) {
         return this;
       }
       g_loadPath = newest.path;
-      CentreViewOn(TownCentre());
+      CentreViewOnTown();
       return SwitchScene(new Scene_SelectBuilding);
     case Entry::NewTown:
       return SwitchScene(new Scene_SelectBuilding);
@@ -138,7 +138,7 @@ Scene_Base* Scene_StartMenu::Choose(Entry entry) {
                     &DrawMenuBehind);
         return this;
       }
-      CentreViewOn(TownCentre());
+      CentreViewOnTown();
       return SwitchScene(new Scene_SelectBuilding);
     }
     case Entry::Settings:
