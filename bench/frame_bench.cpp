@@ -53,6 +53,10 @@ Scene_Base* StartGame(int x, int y) {
   return home;
 }
 
+// The view the frame figures have always been measured at (cell (0, 0)'s chip at the top left)
+// instead of the opening view on the map's middle, so that they stay comparable.
+void ViewAtOrigin() { g_scrollX = g_scrollY = 0; }
+
 // Buildings of every type in turn: 400 on every other cell both ways, 1600 on every cell.
 void BuildTown(int count) {
   const int step = count >= 1600 ? 1 : count >= 400 ? 2 : 0;
@@ -79,6 +83,7 @@ void BM_Frame(benchmark::State& state, Screen screen, bool literal) {
   const int buildings = static_cast<int>(state.range(0));
   const bool scrolling = screen == Screen::EdgeScrolling;
   Scene_Base* scene = StartGame(scrolling ? 2 : 200, 240);
+  ViewAtOrigin();
   BuildTown(buildings);
   if (screen == Screen::Placing) {
     delete scene;
@@ -106,6 +111,7 @@ void BM_Frame(benchmark::State& state, Screen screen, bool literal) {
 // A frame in which nothing changed: no input, no scrolling, no tick, nothing moving.
 void BM_IdleFrame(benchmark::State& state) {
   Scene_Base* scene = StartGame(200, 240);
+  ViewAtOrigin();
   BuildTown(static_cast<int>(state.range(0)));
   g_economyPaused = true;
   for (auto _ : state) {

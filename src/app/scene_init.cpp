@@ -15,6 +15,7 @@
 #include "scenes/scene_select_building.h"
 #include "scenes/scene_start_menu.h"
 #include "view/message_dialog.h"
+#include "view/view_centre.h"
 #include "platform/sound.h"
 #include "state/settings.h"
 
@@ -67,6 +68,7 @@ Scene_Base* Scene_Init::Update() {
   MarkGameUnchanged();
   // A save named on the command line; one that cannot be loaded is reported and play starts fresh.
   if (!g_startSavePath.empty()) LoadGameAtStart(g_startSavePath);
+  CentreViewOnTown();
   if (g_showStartMenu) return new Scene_StartMenu;
   return new Scene_SelectBuilding;
 }

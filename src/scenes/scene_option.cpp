@@ -22,6 +22,7 @@
 #include "view/map_view.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
+#include "view/view_centre.h"
 #include "platform/sound.h"
 #include "scenes/scene_select_building.h"
 #include "scenes/scene_history.h"
@@ -134,6 +135,7 @@ bool StartNewTown(void (*drawBehind)()) {
                     drawBehind))
     return false;
   SetStartingState();
+  CentreViewOnTown();
   g_economySpeed = g_startSpeed;
   g_ticksSinceAutosave = 0;
   MarkGameUnchanged();
@@ -165,7 +167,8 @@ void LoadGame() {
   if (chosen.state == ChooserState::Failed) return LoadFailed(_("このファイル名は使えません"));
   g_loadPath = chosen.path;
   if (const Done loaded = LoadSaveFile(chosen.path); !loaded)
-    LoadFailed(chosen.path + ": " + loaded.problem());
+    return LoadFailed(chosen.path + ": " + loaded.problem());
+  CentreViewOnTown();
 }
 
 void LoadGameAtStart(const std::string& path) {

@@ -31,11 +31,11 @@ extern std::string g_savePath;
 extern std::string g_loadPath;
 
 // Chooser, then write or read. Failures show the "エラー" box; the game is unchanged by a save
-// and by a load that fails.
+// and by a load that fails. A loaded town opens centred in the view.
 void SaveGame();
 void LoadGame();
-// A new town in place of the running one, asking first when the player would lose changes;
-// false when the player kept the running town.
+// A new town in place of the running one (the view on the map's middle), asking first when the
+// player would lose changes; false when the player kept the running town.
 bool StartNewTown(void (*drawBehind)());
 // Loads a save named on the command line at start-up; the load dialog then opens on it.
 void LoadGameAtStart(const std::string& path);

@@ -119,7 +119,7 @@ Scene_Base* Scene_StartMenu::Choose(Entry entry) {
         return this;
       }
       g_loadPath = newest.path;
-      CentreViewOn(TownCentre());
+      CentreViewOnTown();
       return SwitchScene(new Scene_SelectBuilding);
     case Entry::NewTown:
       return SwitchScene(new Scene_SelectBuilding);
@@ -135,7 +135,7 @@ Scene_Base* Scene_StartMenu::Choose(Entry entry) {
                     &DrawMenuBehind);
         return this;
       }
-      CentreViewOn(TownCentre());
+      CentreViewOnTown();
       return SwitchScene(new Scene_SelectBuilding);
     }
     case Entry::Settings:

@@ -30,6 +30,7 @@ void SetStartingState() {
   g_economyPaused = false;
   g_economySpeed = 1;
   g_terrain.assign(kMapSize, std::vector<int>(kMapSize, 1));
+  g_buildings.clear();
 
   for (Good& good : g_goods) good.stock = 0.0;
   for (size_t i = 0; i < g_goods.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include "state/game_state.h"
 #include "platform/platform.h"
+#include "view/view_reach.h"
 
 ScreenPoint ChipPosition(int cellX, int cellY, int scrollX, int scrollY, int chipWidth,
                          int chipLength) {
@@ -49,11 +50,8 @@ ScreenPoint EdgeScroll(int scrollX, int scrollY, int mouseX, int mouseY, int col
   if (mouseY <= 5) scrollY += 5;  // the top edge scrolls a little faster
   if (mouseX >= kScreenWidth - 5) scrollX -= 4;
   if (mouseY >= kScreenHeight - 5) scrollY -= 4;
-  const int limitX = (config[kChipWidth] * rows) / 2;
-  const int limitY = (config[kChipLength] * columns) / 2;
-  scrollX = std::min(std::max(scrollX, -limitX), limitX);
-  scrollY = std::min(std::max(scrollY, -limitY), limitY);
-  return {scrollX, scrollY};
+  return HeldWithin(ScrollLimitsOf(columns, rows, config[kChipWidth], config[kChipLength]),
+                    {scrollX, scrollY});
 }
 
 Cell CellAt(int mouseX, int mouseY, int scrollX, int scrollY, int chipWidth, int chipLength) {

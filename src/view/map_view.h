@@ -15,6 +15,12 @@ struct Cell {
   int y = 0;
 };
 
+// A point of the map in cell units: cell (c, r) covers [c, c + 1) x [r, r + 1), so
+// (c + 0.5, r + 0.5) is its centre.
+struct MapPoint {
+  double x = 0, y = 0;
+};
+
 struct Building;
 
 // A building's picture as the map draws it at view offset (scrollX, scrollY): its image, size
@@ -33,8 +39,8 @@ void DrawMap();
 void DrawMapLiteral();
 
 // The view offset after one frame of edge scrolling: the left and right edges move it by 4,
-// the top by 5, the bottom by 4; then x is held within +-(W * rows) / 2 and y within
-// +-(L * columns) / 2.
+// the top by 5, the bottom by 4; then it is held within ScrollLimitsOf (view_reach.h): just
+// far enough that every cell can come to the centre of the map area.
 ScreenPoint EdgeScroll(int scrollX, int scrollY, int mouseX, int mouseY, int columns, int rows,
                        const std::vector<int>& config);
 

@@ -1,53 +1,39 @@
 #include "view/view_centre.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "economy/building_order.h"
 #include "economy/checked.h"
-#include "platform/platform.h"
 #include "state/game_state.h"
-#include "view/map_view.h"
-#include "view/side_frame.h"
+#include "view/view_reach.h"
 
 namespace {
-
-// The centre of the map area, left of the side panel.
-constexpr double kCentreX = kSidePanelLeft / 2.0;
-constexpr double kCentreY = 240.0;
 
 int MapSide() { return static_cast<int>(g_terrain.size()); }
 
 // The chip sizes the view is measured in; false before a usable config.txt is read.
-bool ChipSizes(double* halfW, double* halfL) {
+bool ChipSizes(int* width, int* length) {
   if (g_config.size() <= kChipLength || g_config[kChipWidth] <= 0 || g_config[kChipLength] <= 0)
     return false;
-  *halfW = g_config[kChipWidth] / 2.0;
-  *halfL = g_config[kChipLength] / 2.0;
+  *width = g_config[kChipWidth];
+  *length = g_config[kChipLength];
   return true;
 }
 
 }  // namespace
 
-// The top corner of cell (0, 0) is at (scrollX + W / 2, scrollY); a step along x goes W / 2 left
-// and L / 2 down, a step along y W / 2 right and L / 2 down.
 MapPoint ViewCentre() {
-  double halfW = 0, halfL = 0;
-  if (!ChipSizes(&halfW, &halfL)) return {};
-  const double across = (kCentreX - g_scrollX - halfW) / halfW;  // y - x
-  const double down = (kCentreY - g_scrollY) / halfL;            // x + y
-  return {(down - across) / 2.0, (down + across) / 2.0};
+  int width = 0, length = 0;
+  if (!ChipSizes(&width, &length)) return {};
+  return PointAtCentre(g_scrollX, g_scrollY, width, length);
 }
 
 void CentreViewOn(MapPoint point) {
-  double halfW = 0, halfL = 0;
-  if (!ChipSizes(&halfW, &halfL)) return;
-  const int scrollX = static_cast<int>(std::lround(kCentreX - halfW - (point.y - point.x) * halfW));
-  const int scrollY = static_cast<int>(std::lround(kCentreY - (point.x + point.y) * halfL));
-  // The edge-scroll limits hold here too: scrolling from the middle of the picture moves nothing.
-  const ScreenPoint held = EdgeScroll(scrollX, scrollY, kScreenWidth / 2, kScreenHeight / 2,
-                                      g_terrain.empty() ? 0 : static_cast<int>(g_terrain[0].size()),
-                                      MapSide(), g_config);
+  int width = 0, length = 0;
+  if (!ChipSizes(&width, &length)) return;
+  const int columns = g_terrain.empty() ? 0 : static_cast<int>(g_terrain[0].size());
+  const ScreenPoint held = HeldWithin(ScrollLimitsOf(columns, MapSide(), width, length),
+                                      ScrollToCentre(point, width, length));
   g_scrollX = held.x;
   g_scrollY = held.y;
 }
@@ -70,6 +56,8 @@ MapPoint TownCentre() {
   if (!any) return {side / 2.0, side / 2.0};
   return {static_cast<double>(minX + maxX + 1) / 2.0, static_cast<double>(minY + maxY + 1) / 2.0};
 }
+
+void CentreViewOnTown() { CentreViewOn(TownCentre()); }
 
 void TurnMapInPlace(bool clockwise) {
   const MapPoint centre = ViewCentre();

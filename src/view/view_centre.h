@@ -1,11 +1,7 @@
 // Where the view looks: the point of the map at the centre of the map area, kept there when the
-// map turns a quarter, and the view centred on the town. Points are in cell units: cell (c, r)
-// covers [c, c + 1) x [r, r + 1), so (c + 0.5, r + 0.5) is its centre.
+// map turns a quarter, and the view centred on the town. Points are in cell units (MapPoint).
 #pragma once
-
-struct MapPoint {
-  double x = 0, y = 0;
-};
+#include "view/map_view.h"
 
 // The map point under the centre of the map area for the current view.
 MapPoint ViewCentre();
@@ -13,6 +9,8 @@ MapPoint ViewCentre();
 void CentreViewOn(MapPoint point);
 // The middle of all buildings (the box around their cells), or the map's centre without any.
 MapPoint TownCentre();
+// The view a town opens with (a new game, a loaded one): centred on TownCentre.
+void CentreViewOnTown();
 // Turns the map a quarter (clockwise on screen when true) about its own centre, keeping the map
 // point at the centre of the map area there.
 void TurnMapInPlace(bool clockwise);

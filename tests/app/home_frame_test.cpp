@@ -55,6 +55,7 @@ TEST_F(HomeFrame, DrawsMapBuildingAndSidePanelWhereTheGeometrySays) {
   home_ = Start();
   ASSERT_NE(home_, nullptr);
   ASSERT_EQ(g_buildingTypes.size(), 1u);
+  g_scrollX = g_scrollY = 0;  // the view the positions below are worked out in
   // A 2 x 2 building anchored at (5, 5), put there directly (placing comes with its screen).
   g_buildings.push_back(std::make_shared<Building>(0, 5, 5, 0, g_buildingTypes[0]->images));
   RunFrame(home_);

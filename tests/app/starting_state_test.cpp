@@ -18,6 +18,7 @@ TEST(StartingState, SetsMoneyTerrainViewAndInput) {
   g_lastIncome = 7;
   g_evolvePermitted = false;
   g_terrain.assign(3, std::vector<int>(5, 0));
+  g_buildings.push_back(std::make_shared<Building>(0, 1, 2, 0, std::vector<int>{}));
   g_scrollX = g_scrollY = 99;
   g_prevMouseButtons = 0;
   g_frameCount = 1234;
@@ -29,6 +30,7 @@ TEST(StartingState, SetsMoneyTerrainViewAndInput) {
   EXPECT_TRUE(g_evolvePermitted);
   ASSERT_EQ(g_terrain.size(), 40u);
   for (const auto& row : g_terrain) EXPECT_EQ(row, std::vector<int>(40, 1));
+  EXPECT_TRUE(g_buildings.empty()) << "a new town has no building of the last one";
   EXPECT_EQ(g_scrollX, 0);
   EXPECT_EQ(g_scrollY, 0);
   EXPECT_EQ(g_prevMouseButtons, 7) << "a button held at start must not count as a press";

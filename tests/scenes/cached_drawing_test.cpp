@@ -19,6 +19,7 @@
 #include "state/game_state.h"
 #include "view/map_layers.h"
 #include "view/view_centre.h"
+#include "view/view_reach.h"
 
 namespace {
 
@@ -80,7 +81,10 @@ TEST_F(CachedDrawing, EveryTownSizeAndViewMatchesTheLiteralDrawing) {
     const std::vector<Step> steps = {
         {"home", [] {}},
         {"scrolled", [] { g_scrollX = -37, g_scrollY = 211; }},
-        {"scrolled to a corner", [] { g_scrollX = 1280, g_scrollY = -640; }},
+        {"scrolled to a corner", [] {
+           const ScrollLimits limits = ScrollLimitsOf(40, 40, 64, 32);
+           g_scrollX = limits.maxX, g_scrollY = limits.minY;
+         }},
         {"turned", [] { TurnMapInPlace(true); }},
         {"turned back", [] { TurnMapInPlace(false); }},
         {"pointer elsewhere", [] { PointAt(90, 330); }},

@@ -77,7 +77,7 @@ const std::initializer_list<Spot> kCell5x10 = {{191, 240}, {192, 240}, {160, 256
 
 TEST_F(MapCursor, TheCellUnderThePointerIsOutlinedInEveryMapScreen) {
   for (Screen screen : kEveryScreen) {
-    Start({MouseAt(1, 192, 256, 0)});
+    StartAtViewOrigin({MouseAt(1, 192, 256, 0)});
     ASSERT_FALSE(HasFatalFailure());
     std::unique_ptr<Scene_Base> scene = Make(screen);
     ASSERT_EQ(Frame(scene.get()), scene.get());
@@ -106,7 +106,7 @@ TEST_F(MapCursor, TheCellUnderThePointerIsOutlinedInEveryMapScreen) {
 TEST_F(MapCursor, NothingIsOutlinedOffTheMap) {
   // (400, 100) lies beyond the map's top-right edge and gives cell (-2, 8), whose chip would sit
   // at (320, 96): no outline along its top face.
-  Start({MouseAt(1, 400, 100, 0)});
+  StartAtViewOrigin({MouseAt(1, 400, 100, 0)});
   ASSERT_FALSE(HasFatalFailure());
   Scene_SelectBuilding home;
   ASSERT_EQ(Frame(&home), &home);
@@ -121,7 +121,7 @@ TEST_F(MapCursor, TheBuildingAPressWouldOpenOrRemoveIsOutlined) {
                                              {254, 240}, {255, 240}, {190, 271}, {193, 271}};
   const std::initializer_list<Spot> cell = {{191, 208}, {160, 224}, {223, 224}, {190, 239}};
   for (Screen screen : kEveryScreen) {
-    Start({MouseAt(1, 192, 224, 0)});
+    StartAtViewOrigin({MouseAt(1, 192, 224, 0)});
     ASSERT_FALSE(HasFatalFailure());
     Put(TypeNamed("畑"), 5, 10, 0);
     std::unique_ptr<Scene_Base> scene = Make(screen);
@@ -168,7 +168,7 @@ const PickCase kPicks[] = {
 TEST_F(PictureLayout, APressOnAPictureOpensItsBuildingTheFrontOneFirst) {
   for (Screen screen : {Screen::Home, Screen::Resources, Screen::Trade}) {
     for (const PickCase& c : kPicks) {
-      Start(PressAt(c.x, c.y));
+      StartAtViewOrigin(PressAt(c.x, c.y));
       ASSERT_FALSE(HasFatalFailure());
       Lay();
       std::unique_ptr<Scene_Base> scene = Make(screen);
@@ -190,7 +190,7 @@ TEST_F(PictureLayout, APressOnAPictureOpensItsBuildingTheFrontOneFirst) {
 
 TEST_F(PictureLayout, DemolitionRemovesTheBuildingWhosePictureIsPressed) {
   for (const PickCase& c : kPicks) {
-    Start(PressAt(c.x, c.y));
+    StartAtViewOrigin(PressAt(c.x, c.y));
     ASSERT_FALSE(HasFatalFailure());
     Lay();
     Scene_EraseBuilding erase;
@@ -210,7 +210,7 @@ TEST_F(PictureLayout, DemolitionRemovesTheBuildingWhosePictureIsPressed) {
 TEST_F(PictureLayout, APictureUnderThePointerIsOutlinedAsItsBuilding) {
   // Over the free cell (4, 10) where both roofs are: the mansion's cell (5, 11), chip at
   // (192, 256), is outlined, and neither the free cell nor the cottage's.
-  Start({MouseAt(1, 212, 239, 0)});
+  StartAtViewOrigin({MouseAt(1, 212, 239, 0)});
   ASSERT_FALSE(HasFatalFailure());
   Lay();
   Scene_SelectBuilding home;
@@ -228,7 +228,7 @@ namespace {
 // every facing: its left corner is the left corner of the cell at the largest x and smallest y,
 // its right corner the right corner of the cell at the smallest x and largest y.
 TEST_F(MapCursor, TheOutlineOfEveryFootprintLiesOnItsCells) {
-  Start({});
+  StartAtViewOrigin({});
   ASSERT_FALSE(HasFatalFailure());
   const int w = g_config[kChipWidth], l = g_config[kChipLength];
   for (const auto& [ex, ey] : {std::pair{2, 1}, std::pair{3, 2}}) {

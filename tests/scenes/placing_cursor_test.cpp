@@ -78,7 +78,7 @@ TEST_F(PlacingCursor, TheGhostAndItsFootprintTurnRedWhereAPressWouldBeRefused) {
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Start(PressAt(c.x, c.y));
+    StartAtViewOrigin(PressAt(c.x, c.y));
     ASSERT_FALSE(HasFatalFailure());
     Scene_BuildBuilding build(c.setUp());
     const size_t before = g_buildings.size();
@@ -108,7 +108,7 @@ TEST_F(PlacingCursor, TheGhostAndItsFootprintTurnRedWhereAPressWouldBeRefused) {
 
 TEST_F(PlacingCursor, APressBeyondTheMapSaysSoAndDrawsNoGhost) {
   // (300, 20) lies beyond the map's top-right edge: no ghost, no outline, and a press says why.
-  Start(PressAt(300, 20));
+  StartAtViewOrigin(PressAt(300, 20));
   ASSERT_FALSE(HasFatalFailure());
   Scene_BuildBuilding build(Hut());
   ASSERT_EQ(Frame(&build), &build);

@@ -34,7 +34,7 @@ TEST_F(PlayScreens, PlacingStopsAtTheSidePanelEdgeAndOutsideTheMap) {
   };
   const EdgeCase cases[] = {{439, 300, 1}, {440, 300, 1}, {441, 300, 0}, {300, 20, 0}};
   for (const EdgeCase& c : cases) {
-    Start(PressAt(c.x, c.y));
+    StartAtViewOrigin(PressAt(c.x, c.y));
     ASSERT_FALSE(HasFatalFailure());
     Scene_BuildBuilding build(Hut());
     ASSERT_EQ(Frame(&build), &build);
@@ -51,7 +51,7 @@ TEST_F(PlayScreens, PlacingStopsAtTheSidePanelEdgeAndOutsideTheMap) {
 
 TEST_F(PlayScreens, HoldingTheButtonPlacesOnce) {
   // Pressed over cell (5, 5), then dragged to cell (4, 6) and released, then pressed again.
-  Start({MouseAt(1, 32, 176, 0), MouseAt(2, 32, 176, 1), MouseAt(3, 96, 176, 1),
+  StartAtViewOrigin({MouseAt(1, 32, 176, 0), MouseAt(2, 32, 176, 1), MouseAt(3, 96, 176, 1),
          MouseAt(5, 96, 176, 0), MouseAt(6, 96, 176, 1)});
   ASSERT_FALSE(HasFatalFailure());
   Scene_BuildBuilding build(Hut());
@@ -65,7 +65,7 @@ TEST_F(PlayScreens, HoldingTheButtonPlacesOnce) {
 }
 
 TEST_F(PlayScreens, ARefusedPlacementSaysWhyForAMoment) {
-  Start({MouseAt(1, 32, 176, 0), MouseAt(2, 32, 176, 1), MouseAt(3, 32, 176, 0)});
+  StartAtViewOrigin({MouseAt(1, 32, 176, 0), MouseAt(2, 32, 176, 1), MouseAt(3, 32, 176, 0)});
   ASSERT_FALSE(HasFatalFailure());
   g_money = 299;
   Scene_BuildBuilding build(Hut());
@@ -95,7 +95,7 @@ TEST_F(PlayScreens, TheLowerButtonsTurnTheBuildingAndPlaceNothing) {
 
 TEST_F(PlayScreens, DemolitionRemovesOnAPressOnlyAndCountsX440AsMap) {
   // (440, 300) is over cell (3, 15); (32, 176) over (5, 5); (96, 176) over (4, 6).
-  Start({MouseAt(1, 440, 300, 0), MouseAt(2, 440, 300, 1), MouseAt(3, 32, 176, 1),
+  StartAtViewOrigin({MouseAt(1, 440, 300, 0), MouseAt(2, 440, 300, 1), MouseAt(3, 32, 176, 1),
          MouseAt(4, 96, 176, 1), MouseAt(5, 96, 176, 0), MouseAt(6, 96, 176, 1)});
   ASSERT_FALSE(HasFatalFailure());
   const int hut = Hut();

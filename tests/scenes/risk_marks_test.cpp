@@ -30,7 +30,7 @@ TEST_F(RiskMarks, ABuildingOutOfARequiredGoodIsMarkedOnTheMapAndInItsPanel) {
     if (!g_buildingTypes[i]->requiredResources.empty()) type = i;
   ASSERT_GE(type, 0) << "the shipped content has a type that requires a good";
   const int good = g_buildingTypes[type]->requiredResources[0];
-  auto building = std::make_shared<Building>(type, 12, 12, 0, g_buildingTypes[type]->images);
+  auto building = std::make_shared<Building>(type, 20, 21, 0, g_buildingTypes[type]->images);
   InsertSorted(g_buildings, building);
   BuildingPicture picture;
   ASSERT_TRUE(PictureOf(*building, g_scrollX, g_scrollY, &picture));

@@ -20,6 +20,12 @@ void SceneRun::Start(std::vector<ScriptEvent> script) {
   delete home;
 }
 
+void SceneRun::StartAtViewOrigin(std::vector<ScriptEvent> script) {
+  Start(std::move(script));
+  g_scrollX = 0;
+  g_scrollY = 0;
+}
+
 Scene_Base* SceneRun::Frame(Scene_Base* scene) {
   EXPECT_EQ(PumpMessages(), 0);
   return scene->Update();

@@ -14,6 +14,9 @@ class SceneRun : public testing::Test {
   // Starts the platform headless with `script` and runs start-up (the home scene it returns is
   // dropped); the game state is the starting state of the shipped content.
   void Start(std::vector<ScriptEvent> script = {});
+  // Start, then the view offset (0, 0) in place of the opening view: cell (0, 0)'s chip at the
+  // picture's top left, the view a test's pixel positions on the map are worked out in.
+  void StartAtViewOrigin(std::vector<ScriptEvent> script = {});
   // One frame of `scene`; returns what Update returned (the caller owns a new scene).
   Scene_Base* Frame(Scene_Base* scene);
   void TearDown() override;

@@ -120,7 +120,7 @@ TEST_F(Transitions, EveryScreenLeadsWhereItsRulesSay) {
       {Screen::Info, 32, 150, 1, Next::Info, "press on the roof: it is shown instead"},
   };
   for (const TransitionCase& c : cases) {
-    Start({MouseAt(1, c.x, c.y, c.before), MouseAt(2, c.x, c.y, c.buttons)});
+    StartAtViewOrigin({MouseAt(1, c.x, c.y, c.before), MouseAt(2, c.x, c.y, c.buttons)});
     ASSERT_FALSE(HasFatalFailure());
     // A hut (1 x 1) on cell (5, 5).
     const int hut = CatalogueTypeAt(460, 100);

@@ -22,3 +22,12 @@ inline ScriptEvent KeyAt(int frame, const std::string& name) {
   event.text = name;
   return event;
 }
+
+// Typed UTF-8 text in presented frame `frame`.
+inline ScriptEvent TextAt(int frame, const std::string& text) {
+  ScriptEvent event;
+  event.frame = frame;
+  event.kind = ScriptEvent::Kind::Text;
+  event.text = text;
+  return event;
+}

@@ -88,32 +88,39 @@ TEST(EdgeScroll, MovesAtTheEdgesAndStopsAtTheLimits) {
     EXPECT_EQ(moved.y, 10 + c.dy) << c.mouseX << "," << c.mouseY;
   }
 
-  // Held in the top-left corner: +4/+5 per frame until each limit is reached.
+  // The limits bring a corner cell's centre to the centre of the map area, (220, 240): cell
+  // (0, 0)'s centre is at (scrollX + 32, scrollY + 16), there at (188, 224); cell (39, 0) is
+  // 39 x 32 further left (x 1436), cell (0, 39) as far right (x -1060), cell (39, 39) 78 x 16
+  // lower (y -1024). Held in the top-left corner: +4/+5 per frame until each limit is reached.
   ScreenPoint offset;
   int frames = 0;
-  while (offset.x < 1280 || offset.y < 640) {
+  while (offset.x < 1436 || offset.y < 224) {
     ScreenPoint next = EdgeScroll(offset.x, offset.y, 0, 0, 40, 40, kConfig);
-    EXPECT_EQ(next.x, std::min(offset.x + 4, 1280));
-    EXPECT_EQ(next.y, std::min(offset.y + 5, 640));
+    EXPECT_EQ(next.x, std::min(offset.x + 4, 1436));
+    EXPECT_EQ(next.y, std::min(offset.y + 5, 224));
     offset = next;
     ASSERT_LT(++frames, 1000);
   }
-  EXPECT_EQ(frames, 320);
+  EXPECT_EQ(frames, 359);
   offset = EdgeScroll(offset.x, offset.y, 0, 0, 40, 40, kConfig);
-  EXPECT_EQ(offset.x, 1280);
-  EXPECT_EQ(offset.y, 640);
+  EXPECT_EQ(offset.x, 1436);
+  EXPECT_EQ(offset.y, 224);
 
   // The other way, and an offset already beyond a limit is brought back.
-  ScreenPoint low = EdgeScroll(-1278, -638, 639, 479, 40, 40, kConfig);
-  EXPECT_EQ(low.x, -1280);
-  EXPECT_EQ(low.y, -640);
+  ScreenPoint low = EdgeScroll(-1058, -1022, 639, 479, 40, 40, kConfig);
+  EXPECT_EQ(low.x, -1060);
+  EXPECT_EQ(low.y, -1024);
   ScreenPoint clamped = EdgeScroll(5000, -5000, 300, 200, 40, 40, kConfig);
-  EXPECT_EQ(clamped.x, 1280);
-  EXPECT_EQ(clamped.y, -640);
-  // x is held by W * rows, y by L * columns.
+  EXPECT_EQ(clamped.x, 1436);
+  EXPECT_EQ(clamped.y, -1024);
+  // 10 columns and 20 rows: cell (9, 0) at x 188 + 9 x 32, cell (0, 19) at 188 - 19 x 32,
+  // cell (9, 19) at y 224 - 28 x 16.
   ScreenPoint narrow = EdgeScroll(5000, 5000, 300, 200, 10, 20, kConfig);
-  EXPECT_EQ(narrow.x, 640);
-  EXPECT_EQ(narrow.y, 160);
+  EXPECT_EQ(narrow.x, 476);
+  EXPECT_EQ(narrow.y, 224);
+  narrow = EdgeScroll(-5000, -5000, 300, 200, 10, 20, kConfig);
+  EXPECT_EQ(narrow.x, -420);
+  EXPECT_EQ(narrow.y, -224);
 }
 
 TEST(BuildingDrawPosition, BottomCentreOnTheAnchorsBottomCorner) {
