@@ -397,12 +397,12 @@ Model SilkFarm() {  // 養蚕農家: a steep-roofed farmhouse among mulberry bus
   return m;
 }
 
-Model LacquerWorkshop() {  // 漆器工房: a dark workshop with red bowls set out to dry on a rack
+Model LacquerWorkshop() {  // 漆器工房: a dark workshop under a lacquer-red roof, bowls drying on a rack
   Model m{2, 1, {}};
   AddGround(m, 0.06, 0.08, 1.94, 0.92, 0, Rgb{0.58, 0.52, 0.44});
   Piece& shop = Walls(m, 0.2, 0.2, 1.25, 0.8, 0, 15, kDarkWood, kPaper, true);
   AddPanel(shop, 0.2, 0.2, 1.25, 0.8, Side::PlusB, 0.4, 1.05, 10, 14, kLacquer);
-  AddGableRoof(m, 0.14, 0.14, 1.31, 0.86, 15, 29, true, kTile, kDarkWood);
+  AddGableRoof(m, 0.14, 0.14, 1.31, 0.86, 15, 29, true, Rgb{0.42, 0.13, 0.11}, kDarkWood);
   AddBox(m, 1.4, 0.2, 0, 1.85, 0.8, 7, kWood, kDarkWood);
   for (int i = 0; i < 3; ++i) {
     AddBlob(m, 1.5 + i * 0.13, 0.35, 9, 3, 2, kLacquer).depthBias = 0.2;
