@@ -64,6 +64,8 @@ struct Lots {
 };
 
 constexpr int kLastStage = 5;
+// A tick every ten seconds at x1: the game should take 40 to 80 minutes.
+constexpr int kShortestGame = 240, kLongestGame = 480;
 
 struct Outcome {
   int stageTick[kLastStage + 1] = {0, -1, -1, -1, -1, -1};  // first tick with g_stage >= s
@@ -150,7 +152,6 @@ Outcome PlainOrder(std::uint64_t seed, int ticks) {
     if (g_stage >= 3 && Count("酒蔵") > 0 && NetPerTick("酒") < 0.2) out.placed += lots.Build("酒蔵");
     if (g_stage >= 3 && Count("紙漉き場") > 0 && NetPerTick("紙") < 0.2)
       out.placed += lots.Build("紙漉き場");
-    if (g_stage >= kLastStage && toBuild.empty()) break;
   }
   out.finalMoney = g_money;
   out.standing = static_cast<int>(g_buildings.size());
@@ -175,21 +176,21 @@ Outcome CarelessOrder(std::uint64_t seed, int ticks) {
 
 class Balance : public testing::TestWithParam<std::uint64_t> {};
 
-// The whole game takes 40 to 80 minutes of play at the normal speed (a tick every ten seconds).
+// The town is played for the longest game; it stays out of debt and keeps a home all along.
 TEST_P(Balance, PlainOrderReachesTheLastStageInAnHourWithoutDebt) {
-  Outcome out = PlainOrder(GetParam(), 600);
+  Outcome out = PlainOrder(GetParam(), kLongestGame);
   std::printf("seed %llu: stages 1-5 after ticks %d %d %d %d %d, lowest money %d, money %d, "
-              "%d placed, %d standing, at least %d homes\n",
+              "%d placed, %d standing after %d ticks, at least %d homes\n",
               static_cast<unsigned long long>(GetParam()), out.stageTick[1], out.stageTick[2],
               out.stageTick[3], out.stageTick[4], out.stageTick[5], out.lowestMoney,
-              out.finalMoney, out.placed, out.standing, out.fewestHomes);
+              out.finalMoney, out.placed, out.standing, kLongestGame, out.fewestHomes);
   for (int stage = 1; stage <= kLastStage; ++stage) {
     EXPECT_GE(out.stageTick[stage], out.stageTick[stage - 1]) << "stage " << stage;
   }
   EXPECT_GE(out.stageTick[3], 1);
   EXPECT_LE(out.stageTick[3], 40);
-  EXPECT_GE(out.stageTick[kLastStage], 240);
-  EXPECT_LE(out.stageTick[kLastStage], 480);
+  EXPECT_GE(out.stageTick[kLastStage], kShortestGame);
+  EXPECT_LE(out.stageTick[kLastStage], kLongestGame);
   EXPECT_GE(out.lowestMoney, 0);
   EXPECT_GE(out.fewestHomes, 1);
 }
