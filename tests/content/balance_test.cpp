@@ -1,10 +1,12 @@
 // Balance of the shipped catalogues, played by a script through the real economy tick with a
-// seeded random stream: a plain build order reaches stage 3 within 40 ticks and never goes into
-// debt; building homes without food loses buildings to decay.
+// seeded random stream: a plain build order reaches stage 3 within 40 ticks and the last stage
+// in 240 to 480, never goes into debt and always keeps a home; building homes without food loses
+// buildings to decay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "state/game_state.h"
@@ -61,12 +63,17 @@ struct Lots {
   }
 };
 
+constexpr int kLastStage = 5;
+// A tick every ten seconds at x1: the game should take 40 to 80 minutes.
+constexpr int kShortestGame = 240, kLongestGame = 480;
+
 struct Outcome {
-  int stage3Tick = -1;  // first tick after which g_stage is 3, -1 when never
+  int stageTick[kLastStage + 1] = {0, -1, -1, -1, -1, -1};  // first tick with g_stage >= s
   int lowestMoney = 0;
   int finalMoney = 0;
   int placed = 0;       // buildings the player placed
   int standing = 0;     // buildings left at the end
+  int fewestHomes = 0;  // residences standing, fewest after any tick
 };
 
 void NewGame(std::uint64_t seed) {
@@ -74,32 +81,77 @@ void NewGame(std::uint64_t seed) {
   SeedRandom(seed);
 }
 
-// Homes first, fed by fields, with wood and stone coming in; once a stage opens, the workshops
-// its homes need next. More fields when food runs low.
+int Count(const char* utf8) {
+  const int type = TypeIndex(utf8);
+  return static_cast<int>(std::count_if(g_buildings.begin(), g_buildings.end(),
+                                        [type](const auto& b) { return b->type == type; }));
+}
+
+// The change of a good's stock per tick that the standing buildings make.
+double NetPerTick(const char* utf8) {
+  const std::string name = utf8;
+  double net = 0;
+  for (const auto& b : g_buildings)
+    for (const ResourceIncome& income : g_buildingTypes[b->type]->incomeResources)
+      if (g_goods[income.resource].type->name == name) net += income.amount;
+  return net;
+}
+
+int Homes() {
+  return static_cast<int>(std::count_if(g_buildings.begin(), g_buildings.end(), [](const auto& b) {
+    return g_buildingTypes[b->type]->residence;
+  }));
+}
+
+// What a player builds once a stage opens: homes fed by fields, wood and stone coming in; the
+// workshops the next homes need; at stage 3 the merchants' houses with the brewery and the paper
+// mill their manors want, at stage 4 the silk farm and the lacquer workshop the lords' manors
+// want, and a teahouse. Each is retried every tick until it can be paid for.
+struct Step {
+  int stage;
+  const char* type;
+};
+const Step kBuildOrder[] = {
+    {1, "牧場"},   {1, "機織り小屋"}, {1, "窯"},
+    {3, "酒蔵"},   {3, "紙漉き場"},   {3, "商家"},     {3, "商家"},
+    {4, "養蚕農家"}, {4, "漆器工房"}, {4, "茶屋"},
+    {5, "呉服屋"}, {5, "五重塔"},
+};
+
+// Plays the build order for up to `ticks` ticks; besides it, more fields when food runs low, a
+// mine and a smithy once the tools run low, and another brewery or paper mill when the town
+// uses up what they make.
 Outcome PlainOrder(std::uint64_t seed, int ticks) {
   NewGame(seed);
   Lots lots;
   Outcome out;
   for (const char* first : {"畑", "畑", "木こり小屋", "石切り場", "小屋", "小屋", "小屋", "小屋"})
     out.placed += lots.Build(first);
-  // stage-one workshops, each retried every tick until it can be paid for
-  std::vector<const char*> shopsToBuild = {"牧場", "機織り小屋", "窯"};
+  std::vector<Step> toBuild(std::begin(kBuildOrder), std::end(kBuildOrder));
   out.lowestMoney = g_money;
+  out.fewestHomes = Homes();
   for (int tick = 1; tick <= ticks; ++tick) {
     EconomyTick(g_town);
     out.lowestMoney = std::min(out.lowestMoney, g_money);
-    if (g_stage >= 3 && out.stage3Tick < 0) out.stage3Tick = tick;
-    if (g_stage >= 1) {
-      for (auto shop = shopsToBuild.begin(); shop != shopsToBuild.end();) {
-        if (lots.Build(*shop)) {
-          ++out.placed;
-          shop = shopsToBuild.erase(shop);
-        } else {
-          ++shop;
-        }
+    out.fewestHomes = std::min(out.fewestHomes, Homes());
+    for (int stage = 1; stage <= kLastStage; ++stage)
+      if (g_stage >= stage && out.stageTick[stage] < 0) out.stageTick[stage] = tick;
+    for (auto step = toBuild.begin(); step != toBuild.end();) {
+      if (g_stage >= step->stage && lots.Build(step->type)) {
+        ++out.placed;
+        step = toBuild.erase(step);
+      } else {
+        ++step;
       }
     }
+    if (Stock("道具") < 15) {
+      if (Count("鉱山") == 0) out.placed += lots.Build("鉱山");
+      else if (Count("鍛冶屋") == 0) out.placed += lots.Build("鍛冶屋");
+    }
     if (Stock("食糧") < 8) out.placed += lots.Build("畑");
+    if (g_stage >= 3 && Count("酒蔵") > 0 && NetPerTick("酒") < 0.2) out.placed += lots.Build("酒蔵");
+    if (g_stage >= 3 && Count("紙漉き場") > 0 && NetPerTick("紙") < 0.2)
+      out.placed += lots.Build("紙漉き場");
   }
   out.finalMoney = g_money;
   out.standing = static_cast<int>(g_buildings.size());
@@ -124,14 +176,23 @@ Outcome CarelessOrder(std::uint64_t seed, int ticks) {
 
 class Balance : public testing::TestWithParam<std::uint64_t> {};
 
-TEST_P(Balance, PlainOrderReachesStageThreeWithinFortyTicksWithoutDebt) {
-  Outcome out = PlainOrder(GetParam(), 40);
-  std::printf("seed %llu: stage 3 after tick %d, lowest money %d, money %d, %d placed, %d standing\n",
-              static_cast<unsigned long long>(GetParam()), out.stage3Tick, out.lowestMoney,
-              out.finalMoney, out.placed, out.standing);
-  EXPECT_GE(out.stage3Tick, 1);
-  EXPECT_LE(out.stage3Tick, 40);
+// The town is played for the longest game; it stays out of debt and keeps a home all along.
+TEST_P(Balance, PlainOrderReachesTheLastStageInAnHourWithoutDebt) {
+  Outcome out = PlainOrder(GetParam(), kLongestGame);
+  std::printf("seed %llu: stages 1-5 after ticks %d %d %d %d %d, lowest money %d, money %d, "
+              "%d placed, %d standing after %d ticks, at least %d homes\n",
+              static_cast<unsigned long long>(GetParam()), out.stageTick[1], out.stageTick[2],
+              out.stageTick[3], out.stageTick[4], out.stageTick[5], out.lowestMoney,
+              out.finalMoney, out.placed, out.standing, kLongestGame, out.fewestHomes);
+  for (int stage = 1; stage <= kLastStage; ++stage) {
+    EXPECT_GE(out.stageTick[stage], out.stageTick[stage - 1]) << "stage " << stage;
+  }
+  EXPECT_GE(out.stageTick[3], 1);
+  EXPECT_LE(out.stageTick[3], 40);
+  EXPECT_GE(out.stageTick[kLastStage], kShortestGame);
+  EXPECT_LE(out.stageTick[kLastStage], kLongestGame);
   EXPECT_GE(out.lowestMoney, 0);
+  EXPECT_GE(out.fewestHomes, 1);
 }
 
 TEST_P(Balance, HomesWithoutFoodDecay) {

@@ -2,8 +2,11 @@
 // and the panel need, every resource is made somewhere, and the homes evolve stage by stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/config_reader.h"
 #include "state/game_state.h"
@@ -104,8 +107,37 @@ TEST_F(ShippedCatalogue, FootprintsAndStagesCoverTheGame) {
   }
   for (auto fp : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 2}, std::pair{2, 3}})
     EXPECT_TRUE(footprints.count(fp)) << fp.first << " x " << fp.second;
-  for (int stage = 0; stage <= 3; ++stage) EXPECT_TRUE(stages.count(stage)) << stage;
+  for (int stage = 0; stage <= 5; ++stage) EXPECT_TRUE(stages.count(stage)) << stage;
+  EXPECT_EQ(*stages.rbegin(), 5);
   EXPECT_GE(evolutionOnly, 2);
+}
+
+// The stage rises only when a building evolves into a type of a higher stage, so every stage
+// needs such a successor; and each stage after the third opens buildings that need a good no
+// earlier stage than the one before makes, so the town has to grow through every stage.
+TEST_F(ShippedCatalogue, EveryStageIsReachedByEvolutionAndNeedsTheGoodsOfTheOneBefore) {
+  std::vector<int> firstMadeAt(g_goods.size(), 99);
+  for (const auto& t : g_buildingTypes)
+    for (const ResourceIncome& income : t->incomeResources)
+      if (income.amount > 0)
+        firstMadeAt[income.resource] = std::min(firstMadeAt[income.resource], t->stage);
+  for (int stage = 1; stage <= 5; ++stage) {
+    SCOPED_TRACE("stage " + std::to_string(stage));
+    bool reached = false, needsTheStageBefore = false;
+    for (const auto& t : g_buildingTypes) {
+      if (t->evolve >= 0 && g_buildingTypes[t->evolve]->stage == stage && t->stage < stage)
+        reached = true;
+      if (t->stage != stage) continue;
+      for (const ResourceRequirement& cost : t->resources)
+        needsTheStageBefore |= firstMadeAt[cost.resource] == stage - 1;
+      for (const ResourceIncome& income : t->incomeResources)
+        needsTheStageBefore |= income.amount < 0 && firstMadeAt[income.resource] == stage - 1;
+    }
+    EXPECT_TRUE(reached) << "no building evolves into this stage";
+    if (stage >= 4) {
+      EXPECT_TRUE(needsTheStageBefore);
+    }
+  }
 }
 
 TEST_F(ShippedCatalogue, EveryTypeCanBeHadAndEveryShortageBites) {

@@ -275,6 +275,176 @@ Model Castle() {  // 城: stone base, white keep and layered roofs
   return m;
 }
 
+Model DaimyoManor() {  // 大名屋敷: a walled compound behind a roofed gate, a black-tiled hall
+  Model m{1, 1, {}};
+  const Rgb blackTile{0.20, 0.21, 0.25};
+  AddGround(m, 0.05, 0.05, 0.95, 0.95, 0, Rgb{0.84, 0.80, 0.70});
+  AddBox(m, 0.05, 0.05, 0, 0.95, 0.1, 9, kPlaster, blackTile);
+  AddBox(m, 0.05, 0.1, 0, 0.1, 0.95, 9, kPlaster, blackTile);
+  AddBox(m, 0.9, 0.1, 0, 0.95, 0.35, 9, kPlaster, blackTile);
+  AddBox(m, 0.9, 0.65, 0, 0.95, 0.95, 9, kPlaster, blackTile);
+  AddBox(m, 0.1, 0.9, 0, 0.9, 0.95, 9, kPlaster, blackTile);
+  Piece& gate = AddBox(m, 0.86, 0.35, 0, 0.97, 0.65, 12, kDarkWood, kDarkWood);
+  AddPanel(gate, 0.86, 0.35, 0.97, 0.65, Side::PlusA, 0.42, 0.58, 0, 10, kLacquer);
+  AddGableRoof(m, 0.84, 0.3, 0.99, 0.7, 12, 19, false, blackTile, kDarkWood).depthBias = 0.05;
+  AddBox(m, 0.18, 0.18, 0, 0.74, 0.82, 4, kStone, kStone);
+  Walls(m, 0.22, 0.22, 0.7, 0.78, 4, 17, kPlaster, kDarkWood, true);
+  AddHipRoof(m, 0.14, 0.14, 0.78, 0.86, 21, 27, blackTile);
+  Walls(m, 0.3, 0.3, 0.62, 0.7, 27, 10, kPlaster, kDarkWood, false);
+  AddHipRoof(m, 0.24, 0.24, 0.68, 0.76, 37, 52, blackTile);
+  AddBlob(m, 0.46, 0.5, 53, 2.2, 1.8, Rgb{0.95, 0.80, 0.30}).depthBias = 0.5;
+  AddTree(m, 0.8, 0.82, 8, Rgb{0.82, 0.30, 0.18});
+  return m;
+}
+
+Model MerchantManor() {  // 豪商屋敷: a shop with an indigo curtain and a white storehouse behind
+  Model m{1, 1, {}};
+  AddGround(m, 0.06, 0.06, 0.94, 0.94, 0, Rgb{0.74, 0.70, 0.62});
+  Piece& kura = AddBox(m, 0.1, 0.1, 0, 0.5, 0.55, 9, Rgb{0.25, 0.25, 0.28}, kPlaster);
+  AddPanel(kura, 0.1, 0.1, 0.5, 0.55, Side::PlusB, 0.15, 0.45, 3, 5, kPlaster);
+  Walls(m, 0.1, 0.1, 0.5, 0.55, 9, 22, kPlaster, kWindow, false);
+  AddGableRoof(m, 0.06, 0.06, 0.54, 0.59, 31, 43, true, kTile, kPlaster);
+  Piece& shop = Walls(m, 0.55, 0.2, 0.9, 0.9, 0, 15, kDarkWood, kPaper, false);
+  AddPanel(shop, 0.55, 0.2, 0.9, 0.9, Side::PlusA, 0.3, 0.8, 6, 14, Rgb{0.16, 0.22, 0.50});
+  AddGableRoof(m, 0.5, 0.14, 0.95, 0.96, 15, 27, false, kTile, kDarkWood);
+  AddBox(m, 0.92, 0.4, 17, 0.95, 0.7, 23, Rgb{0.30, 0.20, 0.12}, Rgb{0.30, 0.20, 0.12}).depthBias = 0.1;
+  return m;
+}
+
+Model MerchantHouse() {  // 商家: a two-storey wooden shop with an indigo curtain and a sign
+  Model m{1, 1, {}};
+  AddGround(m, 0.08, 0.08, 0.92, 0.92, 0, Rgb{0.72, 0.66, 0.54});
+  Piece& shop = Walls(m, 0.15, 0.15, 0.82, 0.85, 0, 14, kWood, kPaper, false);
+  AddPanel(shop, 0.15, 0.15, 0.82, 0.85, Side::PlusA, 0.25, 0.75, 5, 13, Rgb{0.16, 0.22, 0.50});
+  AddHipRoof(m, 0.1, 0.1, 0.9, 0.9, 14, 19, kRedTile);
+  Walls(m, 0.2, 0.2, 0.75, 0.8, 19, 11, kWood, kPaper, false);
+  AddGableRoof(m, 0.14, 0.14, 0.81, 0.86, 30, 42, false, kRedTile, kWood);
+  AddBox(m, 0.84, 0.35, 20, 0.87, 0.65, 26, kDarkWood, kDarkWood).depthBias = 0.1;
+  return m;
+}
+
+Model PaperMill() {  // 紙漉き場: a thatched workshop, a water trough and sheets drying on boards
+  Model m{2, 1, {}};
+  AddGround(m, 0.06, 0.08, 1.94, 0.92, 0, Rgb{0.62, 0.58, 0.46});
+  Walls(m, 1.05, 0.2, 1.85, 0.8, 0, 14, kWood, kPaper, true);
+  AddGableRoof(m, 1.0, 0.14, 1.9, 0.86, 14, 28, true, kThatch, kWood);
+  AddBox(m, 0.72, 0.25, 0, 0.92, 0.75, 5, kDarkWood, Rgb{0.45, 0.68, 0.88});
+  for (int i = 0; i < 3; ++i) {
+    double b = 0.15 + i * 0.25;
+    Piece& board = AddBox(m, 0.2, b, 0, 0.24, b + 0.18, 16, kWood, kWood);
+    AddPanel(board, 0.2, b, 0.24, b + 0.18, Side::PlusA, b + 0.02, b + 0.16, 4, 15,
+             Rgb{0.98, 0.97, 0.92});
+    AddPanel(board, 0.2, b, 0.24, b + 0.18, Side::MinusA, b + 0.02, b + 0.16, 4, 15,
+             Rgb{0.98, 0.97, 0.92});
+  }
+  return m;
+}
+
+Model Brewery() {  // 酒蔵: long white storehouses, a cedar ball over the door, casks
+  Model m{2, 2, {}};
+  AddGround(m, 0.06, 0.06, 1.94, 1.94, 0, Rgb{0.70, 0.66, 0.58});
+  const Rgb base{0.24, 0.24, 0.27};
+  AddBox(m, 0.15, 0.15, 0, 1.3, 0.85, 6, base, base);
+  Walls(m, 0.15, 0.15, 1.3, 0.85, 6, 18, kPlaster, kWindow, true);
+  AddGableRoof(m, 0.1, 0.08, 1.35, 0.92, 24, 38, true, kTile, kPlaster);
+  AddBlob(m, 1.38, 0.5, 17, 4, 4, Rgb{0.30, 0.48, 0.22}).depthBias = 0.3;
+  AddBox(m, 0.15, 1.1, 0, 0.85, 1.85, 5, base, base);
+  Walls(m, 0.15, 1.1, 0.85, 1.85, 5, 14, kPlaster, kWindow, false);
+  AddGableRoof(m, 0.1, 1.04, 0.9, 1.91, 19, 31, false, kTile, kPlaster);
+  const double casks[][2] = {{1.3, 1.3}, {1.6, 1.3}, {1.45, 1.6}, {1.75, 1.65}};
+  for (const auto& c : casks) {
+    AddBox(m, c[0] - 0.1, c[1] - 0.1, 0, c[0] + 0.1, c[1] + 0.1, 8, Rgb{0.66, 0.48, 0.28},
+           Rgb{0.80, 0.64, 0.40});
+  }
+  return m;
+}
+
+Model Restaurant() {  // 料亭: an elegant two-storey house with a garden pond and red lanterns
+  Model m{1, 1, {}};
+  AddGround(m, 0.06, 0.06, 0.94, 0.94, 0, Rgb{0.40, 0.58, 0.30});
+  AddGround(m, 0.62, 0.08, 0.92, 0.42, 0.5, Rgb{0.35, 0.55, 0.75}).depthBias = -99;
+  Walls(m, 0.12, 0.3, 0.62, 0.9, 0, 14, kDarkWood, kPaper, true);
+  AddHipRoof(m, 0.07, 0.25, 0.67, 0.95, 14, 19, kTile);
+  Walls(m, 0.16, 0.36, 0.58, 0.84, 19, 11, kPlaster, kPaper, false);
+  AddHipRoof(m, 0.1, 0.3, 0.64, 0.9, 30, 43, kTile);
+  AddBlob(m, 0.67, 0.5, 10, 2.2, 3, Rgb{0.92, 0.25, 0.15}).depthBias = 0.2;
+  AddBlob(m, 0.67, 0.75, 10, 2.2, 3, Rgb{0.92, 0.25, 0.15}).depthBias = 0.2;
+  AddBox(m, 0.78, 0.6, 0, 0.84, 0.66, 7, kStone, kStone);
+  AddConifer(m, 0.2, 0.14, 16, kDarkLeaf);
+  return m;
+}
+
+Model Teahouse() {  // 茶屋: a small thatched teahouse, a red bench and a red parasol
+  Model m{1, 1, {}};
+  AddGround(m, 0.08, 0.08, 0.92, 0.92, 0, Rgb{0.76, 0.70, 0.56});
+  Walls(m, 0.12, 0.15, 0.55, 0.7, 0, 12, kWood, kPaper, true);
+  AddGableRoof(m, 0.07, 0.1, 0.6, 0.75, 12, 25, false, kThatch, kWood);
+  AddBox(m, 0.65, 0.2, 0, 0.85, 0.6, 4, kLacquer, kLacquer);
+  AddBox(m, 0.74, 0.74, 0, 0.76, 0.76, 20, kWood, kWood);
+  AddBlob(m, 0.75, 0.75, 21, 9, 4, kLacquer).depthBias = 0.2;
+  return m;
+}
+
+Model SilkFarm() {  // 養蚕農家: a steep-roofed farmhouse among mulberry bushes
+  Model m{2, 2, {}};
+  AddGround(m, 0.06, 0.06, 1.94, 1.94, 0, Rgb{0.50, 0.66, 0.34});
+  Walls(m, 0.3, 0.35, 1.3, 1.1, 0, 14, kWood, kPaper, true);
+  AddGableRoof(m, 0.24, 0.27, 1.36, 1.18, 14, 46, true, kThatch, kDarkWood);
+  for (int i = 0; i < 4; ++i) {
+    AddBlob(m, 0.3 + i * 0.4, 1.55, 6, 5, 4, Rgb{0.22, 0.48, 0.20});
+    AddBlob(m, 1.65, 0.3 + i * 0.4, 6, 5, 4, Rgb{0.22, 0.48, 0.20});
+  }
+  return m;
+}
+
+Model LacquerWorkshop() {  // 漆器工房: a dark workshop under a lacquer-red roof, bowls drying on a rack
+  Model m{2, 1, {}};
+  AddGround(m, 0.06, 0.08, 1.94, 0.92, 0, Rgb{0.58, 0.52, 0.44});
+  Piece& shop = Walls(m, 0.2, 0.2, 1.25, 0.8, 0, 15, kDarkWood, kPaper, true);
+  AddPanel(shop, 0.2, 0.2, 1.25, 0.8, Side::PlusB, 0.4, 1.05, 10, 14, kLacquer);
+  AddGableRoof(m, 0.14, 0.14, 1.31, 0.86, 15, 29, true, Rgb{0.42, 0.13, 0.11}, kDarkWood);
+  AddBox(m, 1.4, 0.2, 0, 1.85, 0.8, 7, kWood, kDarkWood);
+  for (int i = 0; i < 3; ++i) {
+    AddBlob(m, 1.5 + i * 0.13, 0.35, 9, 3, 2, kLacquer).depthBias = 0.2;
+    AddBlob(m, 1.5 + i * 0.13, 0.65, 9, 3, 2, Rgb{0.12, 0.10, 0.10}).depthBias = 0.2;
+  }
+  return m;
+}
+
+Model KimonoShop() {  // 呉服屋: a wide shop front with kimonos on show and a sign on the roof
+  Model m{2, 1, {}};
+  AddGround(m, 0.06, 0.08, 1.94, 0.92, 0, Rgb{0.76, 0.72, 0.62});
+  Piece& shop = Walls(m, 0.15, 0.15, 1.85, 0.85, 0, 16, kPlaster, kDarkWood, false);
+  const Rgb kimonos[] = {{0.85, 0.30, 0.45}, {0.30, 0.40, 0.80}, {0.95, 0.75, 0.25}, {0.35, 0.65, 0.45}};
+  for (int i = 0; i < 4; ++i)
+    AddPanel(shop, 0.15, 0.15, 1.85, 0.85, Side::PlusB, 0.3 + i * 0.38, 0.55 + i * 0.38, 3, 13,
+             kimonos[i]);
+  AddPanel(shop, 0.15, 0.15, 1.85, 0.85, Side::PlusA, 0.3, 0.7, 3, 13, kimonos[0]);
+  AddGableRoof(m, 0.1, 0.08, 1.9, 0.92, 16, 30, true, kTile, kPlaster);
+  AddBox(m, 0.7, 0.47, 24, 1.3, 0.53, 36, kDarkWood, kDarkWood).depthBias = 0.3;
+  return m;
+}
+
+Model Pagoda() {  // 五重塔: five red storeys under dark roofs, a golden spire on top
+  Model m{1, 1, {}};
+  AddGround(m, 0.08, 0.08, 0.92, 0.92, 0, Rgb{0.78, 0.76, 0.70});
+  AddBox(m, 0.18, 0.18, 0, 0.82, 0.82, 3, kStone, kStone);
+  double z = 3;
+  for (int storey = 0; storey < 5; ++storey) {
+    double inset = 0.28 + storey * 0.03, h = 9 - storey;
+    // Each storey is painted over the roof below it, which shares its ground centre.
+    Walls(m, inset, inset, 1 - inset, 1 - inset, z, h, kLacquer, kDarkWood, storey == 0)
+        .depthBias = 0.1 * storey;
+    double eave = inset - 0.09;
+    AddHipRoof(m, eave, eave, 1 - eave, 1 - eave, z + h, z + h + 3, Rgb{0.22, 0.24, 0.28})
+        .depthBias = 0.1 * storey + 0.05;
+    z += h + 3;
+  }
+  AddBox(m, 0.48, 0.48, z - 2, 0.52, 0.52, z + 16, Rgb{0.85, 0.70, 0.25}, Rgb{0.85, 0.70, 0.25})
+      .depthBias = 0.6;
+  return m;
+}
+
 }  // namespace
 
 std::vector<BuildingArt> BuildingModels() {
@@ -285,5 +455,9 @@ std::vector<BuildingArt> BuildingModels() {
       {"bokujo", Pasture()},    {"hataori", Weaver()},    {"kama", Kiln()},
       {"kajiya", Smithy()},     {"kozan", Mine()},        {"ichiba", Market()},
       {"jinja", Shrine()},      {"funsui", Fountain()},   {"shiro", Castle()},
+      {"daimyo", DaimyoManor()},    {"gosho", MerchantManor()},     {"shoka", MerchantHouse()},
+      {"kamisuki", PaperMill()},    {"sakagura", Brewery()},        {"ryotei", Restaurant()},
+      {"chaya", Teahouse()},        {"yosan", SilkFarm()},          {"shikki", LacquerWorkshop()},
+      {"gofuku", KimonoShop()},     {"gojunoto", Pagoda()},
   };
 }

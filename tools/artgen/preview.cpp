@@ -16,7 +16,7 @@ struct Placed {
   int x, y, direction;
 };
 
-constexpr int kRows = 16;
+constexpr int kRows = 20;
 
 void Extents(const Model& m, int direction, int* ex, int* ey) {
   bool even = direction % 2 == 0;

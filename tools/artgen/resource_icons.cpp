@@ -171,6 +171,104 @@ void Iron(cairo_t* cr) {  // 鉄: stacked ingots
   ingot(11, 8);
 }
 
+void Paper(cairo_t* cr) {  // 紙: a stack of sheets, the top one turned a little
+  for (int i = 0; i < 3; ++i) {
+    cairo_rectangle(cr, 6, 24 - i * 3, 24, 5);
+    Rgb3(cr, 0.94 - i * 0.02, 0.92 - i * 0.02, 0.84);
+    Outline(cr, 0.55, 0.52, 0.45);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, 18, 12);
+  cairo_rotate(cr, -0.18);
+  cairo_rectangle(cr, -12, -8, 24, 14);
+  Rgb3(cr, 0.99, 0.98, 0.94);
+  Outline(cr, 0.55, 0.52, 0.45);
+  Rgb3(cr, 0.78, 0.76, 0.70);
+  cairo_set_line_width(cr, 0.8);
+  for (int line = 0; line < 3; ++line) {
+    cairo_move_to(cr, -8, -4 + line * 3.5);
+    cairo_line_to(cr, 8 - line * 3, -4 + line * 3.5);
+  }
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void Sake(cairo_t* cr) {  // 酒: a white flask with a blue band and a little cup
+  cairo_move_to(cr, 13, 4);
+  cairo_line_to(cr, 17, 4);
+  cairo_curve_to(cr, 17, 10, 26, 14, 25, 23);
+  cairo_curve_to(cr, 24, 30, 20, 32, 15, 32);
+  cairo_curve_to(cr, 10, 32, 6, 30, 5, 23);
+  cairo_curve_to(cr, 4, 14, 13, 10, 13, 4);
+  cairo_close_path(cr);
+  Rgb3(cr, 0.95, 0.93, 0.86);
+  Outline(cr, 0.45, 0.42, 0.38);
+  cairo_rectangle(cr, 7.5, 17, 15, 3.5);
+  Rgb3(cr, 0.20, 0.32, 0.65);
+  cairo_fill(cr);
+  cairo_move_to(cr, 24, 26);
+  cairo_line_to(cr, 33, 26);
+  cairo_line_to(cr, 31, 32);
+  cairo_line_to(cr, 26, 32);
+  cairo_close_path(cr);
+  Rgb3(cr, 0.95, 0.93, 0.86);
+  Outline(cr, 0.45, 0.42, 0.38);
+  Ellipse(cr, 28.5, 26, 4.5, 1.3);
+  Rgb3(cr, 0.60, 0.72, 0.85);
+  cairo_fill(cr);
+}
+
+void Silk(cairo_t* cr) {  // 絹: a lustrous roll of silk with two cocoons
+  cairo_rectangle(cr, 8, 9, 20, 16);
+  cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 9, 0, 25);
+  cairo_pattern_add_color_stop_rgb(sheen, 0, 0.92, 0.80, 0.85);
+  cairo_pattern_add_color_stop_rgb(sheen, 0.4, 1.0, 0.96, 0.97);
+  cairo_pattern_add_color_stop_rgb(sheen, 1, 0.80, 0.62, 0.70);
+  cairo_set_source(cr, sheen);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(sheen);
+  cairo_set_source_rgb(cr, 0.55, 0.38, 0.46);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  Ellipse(cr, 28, 17, 3.5, 8);
+  Rgb3(cr, 0.90, 0.76, 0.82);
+  Outline(cr, 0.55, 0.38, 0.46);
+  Ellipse(cr, 28, 17, 1.2, 2.5);
+  Rgb3(cr, 0.60, 0.44, 0.50);
+  cairo_fill(cr);
+  for (double x : {11.0, 21.0}) {
+    Ellipse(cr, x, 29, 4.5, 3);
+    Rgb3(cr, 0.98, 0.96, 0.88);
+    Outline(cr, 0.62, 0.58, 0.50);
+  }
+}
+
+void Lacquer(cairo_t* cr) {  // 漆器: a red lacquered bowl under a black lid with a gold rim
+  cairo_move_to(cr, 5, 19);
+  cairo_curve_to(cr, 6, 29, 12, 32, 18, 32);
+  cairo_curve_to(cr, 24, 32, 30, 29, 31, 19);
+  cairo_close_path(cr);
+  Rgb3(cr, 0.78, 0.14, 0.10);
+  Outline(cr, 0.35, 0.05, 0.04);
+  cairo_move_to(cr, 6, 18);
+  cairo_curve_to(cr, 8, 9, 14, 7, 18, 7);
+  cairo_curve_to(cr, 22, 7, 28, 9, 30, 18);
+  cairo_close_path(cr);
+  Rgb3(cr, 0.12, 0.10, 0.10);
+  Outline(cr, 0.02, 0.02, 0.02);
+  Ellipse(cr, 18, 6, 3.5, 1.6);
+  Rgb3(cr, 0.12, 0.10, 0.10);
+  cairo_fill(cr);
+  cairo_set_source_rgb(cr, 0.90, 0.72, 0.25);
+  cairo_set_line_width(cr, 1.4);
+  cairo_move_to(cr, 5, 18.5);
+  cairo_line_to(cr, 31, 18.5);
+  cairo_stroke(cr);
+  Ellipse(cr, 12, 12, 1.5, 2.5);
+  Rgb3(cr, 0.45, 0.42, 0.40);
+  cairo_fill(cr);
+}
+
 }  // namespace
 
 void AddResourceIcons(std::vector<Picture>& out) {
@@ -181,7 +279,9 @@ void AddResourceIcons(std::vector<Picture>& out) {
   const Entry entries[] = {{"res_wood.png", Wood},   {"res_stone.png", Stone},
                            {"res_tools.png", Tools}, {"res_food.png", Food},
                            {"res_wool.png", Wool},   {"res_cloth.png", Cloth},
-                           {"res_pottery.png", Pottery}, {"res_iron.png", Iron}};
+                           {"res_pottery.png", Pottery}, {"res_iron.png", Iron},
+                           {"res_paper.png", Paper}, {"res_sake.png", Sake},
+                           {"res_silk.png", Silk},   {"res_lacquer.png", Lacquer}};
   for (const Entry& e : entries) {
     cairo_surface_t* s = NewSurface(kCardSize, kCardSize);
     cairo_t* cr = cairo_create(s);

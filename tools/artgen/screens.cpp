@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   if (!home) return 1;
   delete home;
   BuildTown();
-  g_stage = 3;  // the full catalogue
+  g_stage = LastStage();  // the full catalogue
   CentreOnTown();
 
   bool ok = true;

@@ -5,5 +5,7 @@
 
 // Puts the buildings straight into g_buildings, in building order.
 void BuildTown();
+// The highest stage of the catalogue: at it every buildable type is in the catalogue.
+int LastStage();
 // Scrolls so that the middle of the town sits in the map area left of the side panel.
 void CentreOnTown();

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   Scene_Base* home = init.Update();
   if (!home) return 1;
   BuildTown();
-  g_stage = 3;  // the full catalogue
+  g_stage = LastStage();  // the full catalogue
   CentreOnTown();
   Rect slot = CatalogueSlotRect(0, 36, 36);
   g_mouseX = slot.left + 10;
