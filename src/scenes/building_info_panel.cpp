@@ -9,6 +9,7 @@
 
 #include "state/game_state.h"
 #include "economy/checked.h"
+#include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "view/utf8_text.h"
@@ -84,6 +85,11 @@ const std::vector<std::string>& RiskLines() {
   return lines;
 }
 
+// The successor line, made again only for another successor or language.
+const BuildingType* g_evolveLineFor = nullptr;
+const char* g_evolveLineFormat = nullptr;  // the language it was made in
+std::string g_evolveLine;
+
 bool MissesRequiredGood(const BuildingType& type) {
   for (int good : type.requiredResources)
     if (OutOfStock(good)) return true;
@@ -140,7 +146,7 @@ ScreenPoint InfoIconPosition(int groupTop, int k, int slotWidth, int slotHeight)
   return {kIconsLeft + (k % 3) * (slotWidth + 10), groupTop + (k / 3) * (slotHeight + 10)};
 }
 
-void DrawBuildingInfo(int typeIndex, int slotImage, int top, int direction) {
+void DrawBuildingInfo(int typeIndex, int slotImage, int top, int direction, int bottom) {
   const BuildingType* type = FindBuildingType(typeIndex);
   if (type == nullptr) return;
   const int picture = type->GetImage(direction);
@@ -163,12 +169,21 @@ void DrawBuildingInfo(int typeIndex, int slotImage, int top, int direction) {
   if (layout.productionCount > 0)
     DrawText(kPanelLeft, layout.productionTop, _("生産:"), g_white, 0);
   if (const BuildingType* successor = FindBuildingType(type->evolve)) {
-    DrawFormattedText(kPanelLeft, layout.evolveY, MakeColor(200, 235, 255), _("→ %s (段階 %d)"),
-                      ContentName(successor->name), successor->stage);
+    // Fitted: a long name in English would run off the panel.
+    const char* format = _("→ %s (段階 %d)");
+    if (g_evolveLineFor != successor || g_evolveLineFormat != format) {
+      g_evolveLineFor = successor;
+      g_evolveLineFormat = format;
+      g_evolveLine = FitText(Format(format, ContentName(successor->name), successor->stage),
+                             kPanelWidth);
+    }
+    DrawText(kPanelLeft, layout.evolveY, g_evolveLine, MakeColor(200, 235, 255), 0);
     DrawCostGroup(*successor, layout.costTop, slotImage, sw, sh);
     if (layout.costCount > 0) DrawText(kPanelLeft, layout.costTop, _("材料:"), g_white, 0);
   }
-  if (MissesRequiredGood(*type)) {
+  // The risk where there is room for it above `bottom`; the red marks say it anyway.
+  const int riskBottom = layout.riskY + static_cast<int>(RiskLines().size()) * (kLineHeight + 2);
+  if (MissesRequiredGood(*type) && riskBottom <= bottom) {
     int y = layout.riskY;
     for (const std::string& line : RiskLines()) {
       DrawText(kPanelLeft, y, line, g_red, 0);

@@ -36,5 +36,6 @@ ScreenPoint InfoIconPosition(int groupTop, int k, int slotWidth, int slotHeight)
 void FormatPerTick(double amount, char* out, std::size_t size);
 
 // Draws the panel for g_buildingTypes[typeIndex] from y = top with the picture for `direction`
-// (none when the type has no image for it). Nothing is drawn for an unknown type.
-void DrawBuildingInfo(int typeIndex, int slotImage, int top, int direction);
+// (none when the type has no image for it), the risk's words only where they end above
+// `bottom`. Nothing is drawn for an unknown type.
+void DrawBuildingInfo(int typeIndex, int slotImage, int top, int direction, int bottom = 420);

@@ -123,7 +123,8 @@ void Scene_BuildBuilding::Draw() {
   DrawSideFrame();
   int tw, th;
   MeasureTabChip(&tw, &th);
-  DrawBuildingInfo(typeIndex, g_resourceBackImage, 2 * th + 10, direction);
+  // Above the refusal's line.
+  DrawBuildingInfo(typeIndex, g_resourceBackImage, 2 * th + 10, direction, 470 - th - 46);
   DrawImage(450, 470 - th, RotateImage(0), true);
   DrawImage(630 - tw, 470 - th, RotateImage(1), true);
   // Above the panel's lower divider, clear of the turn buttons: why the latest press was

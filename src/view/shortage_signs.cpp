@@ -36,6 +36,8 @@ void DrawShortageSigns() {
       continue;
     DrawBox(left, top, left + kSignWidth - 1, top + kSignHeight - 1, red, true);
     DrawBox(left, top, left + kSignWidth - 1, top + kSignHeight - 1, g_white, false);
-    DrawText(left + 3, top, "!", g_white, 0);
+    // An exclamation mark: a bar and a dot.
+    DrawBox(left + 5, top + 3, left + 6, top + 10, g_white, true);
+    DrawBox(left + 5, top + 12, left + 6, top + 13, g_white, true);
   }
 }

@@ -26,12 +26,6 @@ void BuildTown() {
   }
 }
 
-int LastStage() {
-  int last = 0;
-  for (const auto& type : g_buildingTypes) last = std::max(last, type->stage);
-  return last;
-}
-
 void CentreOnTown() {
   int minX = 99, maxX = 0, minY = 99, maxY = 0;
   for (const auto& b : g_buildings) {
