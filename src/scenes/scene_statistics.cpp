@@ -26,7 +26,7 @@ constexpr int kRowStep = 22;
 int RowTop(int row) { return 2 * TabChipSize().height + 20 + row * kRowStep; }
 
 std::string SeriesName(int series) {
-  if (series == 0) return _("お金");
+  if (series == 0) return _("所持金");
   if (series == 1) return _("住まい");
   return GoodName(series - 2);
 }

@@ -2,7 +2,7 @@
 // language the environment chooses (LANGUAGE=en for English), for the README and for looking
 // at a translation in its place.
 //   screens CONTENT_DIR OUT_DIR
-// Writes OUT_DIR/01-home.png ... 10-open.png, and 02-placing-refused.png beside the placing
+// Writes OUT_DIR/01-home.png ... 13-goal.png, and 02-placing-refused.png beside the placing
 // screen. Each play screen is drawn once over a built-up
 // town; the file chooser runs as in the game, with scripted keys, until a frame limit ends it.
 #include <chrono>
@@ -12,16 +12,20 @@
 #include <string>
 
 #include "app/scene_init.h"
+#include "economy/economy_tick.h"
+#include "platform/random.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "platform/test_hooks.h"
 #include "scenes/scene_build_building.h"
 #include "scenes/scene_building_info.h"
 #include "scenes/scene_erase_building.h"
+#include "scenes/scene_history.h"
 #include "scenes/scene_option.h"
 #include "scenes/scene_resource_trade.h"
 #include "scenes/scene_resource_view.h"
 #include "scenes/scene_select_building.h"
+#include "scenes/scene_statistics.h"
 #include "state/game_state.h"
 #include "town_layout.h"
 #include "view/file_dialog.h"
@@ -181,6 +185,20 @@ int main(int argc, char** argv) {
   ok = Chooser(options, 13, ChooserMode::Save, (kSaveFolder / "my town.sav").native(),
                "09-replace.png") && ok;
   ok = Chooser(options, 18, ChooserMode::Open, "", "10-open.png") && ok;
+
+  // Half an hour of the town at x1: the history of its notes and the graph of its money, then
+  // the goal line of a town a stage short of the top. Seeded, so the pictures stay the same.
+  SeedRandom(7);
+  PointAt(300, 300);
+  for (int tick = 0; tick < 180; ++tick) AddTickNotes(EconomyTick(g_town));
+  Scene_History().Draw();
+  ok = Write("11-history.png") && ok;
+  Scene_Statistics().Draw();
+  ok = Write("12-statistics.png") && ok;
+  ClearNotes();
+  g_stage = LastStage() - 1;
+  Scene_SelectBuilding().Draw();
+  ok = Write("13-goal.png") && ok;
 
   EndPlatform();
   fs::remove_all(kSaveFolder.parent_path());
