@@ -40,6 +40,33 @@ std::vector<GoalShortage> Shortages(const Town& town, const BuildingType& type,
   return shortages;
 }
 
+bool Makes(const BuildingType& type, int good) {
+  for (const ResourceIncome& income : type.incomeResources)
+    if (income.resource == good && income.amount > 0.0) return true;
+  return false;
+}
+
+// For the first lacking good that no placed building makes: the cheapest offered type that does.
+void FindProducer(const Town& town, Goal& goal) {
+  for (const GoalShortage& shortage : goal.shortages) {
+    bool made = false;
+    for (const auto& building : town.buildings) {
+      const BuildingType* type = FindBuildingType(building->type);
+      made = made || (type && Makes(*type, shortage.good));
+    }
+    if (made) continue;
+    for (std::size_t index = 0; index < g_buildingTypes.size(); ++index) {
+      const BuildingType* type = g_buildingTypes[index].get();
+      if (!type || !Offered(town, *type) || !Makes(*type, shortage.good)) continue;
+      if (goal.producer >= 0 && type->buildMoney >= g_buildingTypes[goal.producer]->buildMoney)
+        continue;
+      goal.producer = static_cast<int>(index);
+      goal.producedGood = shortage.good;
+    }
+    if (goal.producer >= 0) return;
+  }
+}
+
 }  // namespace
 
 int LastStage() {
@@ -83,7 +110,10 @@ Goal NextGoal(const Town& town) {
     goal.stage = stage;
     goal.shortages = std::move(shortages);
   }
-  if (goal.building >= 0) return goal;
+  if (goal.building >= 0) {
+    FindProducer(town, goal);
+    return goal;
+  }
   // None placed: the offered type that leads to the lowest stage, the cheapest on a tie.
   for (std::size_t index = 0; index < g_buildingTypes.size(); ++index) {
     const BuildingType* type = g_buildingTypes[index].get();

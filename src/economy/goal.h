@@ -25,6 +25,10 @@ struct Goal {
   int successor = -1; // the type it evolves into
   int stage = 0;      // Complete: the last stage; else the stage the evolution opens
   std::vector<GoalShortage> shortages;  // Evolve: what it lacks, in resource order
+  // Evolve: when nothing placed makes a good it lacks, an offered type that does (the cheapest),
+  // and that good; else -1.
+  int producer = -1;
+  int producedGood = -1;
 };
 
 // The highest stage of any type in the catalogue (0 for an empty one).

@@ -66,6 +66,10 @@ std::string GoalText(const Goal& goal) {
     case Goal::Kind::Complete:
       return _("町は完成しました。このまま町を育てられます");
     case Goal::Kind::Evolve:
+      if (goal.producer >= 0)
+        return Format(_("%sを建てて%sを作りましょう (%sを%sに、段階 %d へ)"),
+                      TypeName(goal.producer), GoodName(goal.producedGood), TypeName(goal.type),
+                      TypeName(goal.successor), goal.stage);
       if (goal.shortages.empty())
         return Format(_("%sが%sに育つのを待ちましょう (段階 %d へ)"), TypeName(goal.type),
                       TypeName(goal.successor), goal.stage);

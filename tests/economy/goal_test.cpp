@@ -45,6 +45,16 @@ TEST_F(GoalTest, NamesTheBuildingThatOpensTheNearestStageAndEverythingItLacks) {
   EXPECT_EQ(goal.shortages[2].good, kFood);
   EXPECT_DOUBLE_EQ(goal.shortages[2].amount, 1.0);
 
+  // Nothing placed makes tools (the first good lacked) and nothing offered does either.
+  EXPECT_EQ(goal.producer, -1);
+  // A tool maker on offer, and a dearer one: the cheaper is named.
+  const int forge = AddType(1, 1, 0, 400, 0, {}, {{kTools, 1.0}});
+  const int smithy = AddType(1, 1, 0, 200, 0, {}, {{kTools, 2.0}});
+  EXPECT_EQ(NextGoal(g_town).producer, smithy);
+  EXPECT_EQ(NextGoal(g_town).producedGood, kTools);
+  Place(forge, 9, 9);  // now tools are made: the next lacked good, wood, has no maker at all
+  EXPECT_EQ(NextGoal(g_town).producer, -1);
+
   SetStocks(g_town, {5.0, 20.0, 1.0});
   EXPECT_TRUE(NextGoal(g_town).shortages.empty()) << "everything in stock: it only waits";
   g_evolvePermitted = false;
