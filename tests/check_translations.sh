@@ -32,7 +32,7 @@ require_translations() {
 
 # The game's texts: _("…"), N_("…") and direct Translate("…") calls.
 find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "$work/sources"
-if ! xgettext --from-code=UTF-8 -C --keyword --keyword=_ --keyword=N_ --keyword=Translate \
+if ! xgettext --from-code=UTF-8 -C --keyword --keyword=_ --keyword=N_ --keyword=Translate --keyword=P_:1,2 --keyword=TranslatePlural:1,2 \
     --add-comments=TRANSLATORS: --force-po --files-from="$work/sources" \
     -o "$work/mirutana.pot"; then
   echo "xgettext could not read the sources"

@@ -28,6 +28,10 @@ bool IsSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
 const char* Translate(const char* msgid) { return dgettext(kTextDomain, msgid); }
 
+const char* TranslatePlural(const char* singular, const char* plural, unsigned long count) {
+  return dngettext(kTextDomain, singular, plural, count);
+}
+
 const char* TranslateInto(const char* language, const char* msgid) {
   const char* chosen = std::getenv("LANGUAGE");
   const std::string previous = chosen ? chosen : "";

@@ -8,6 +8,12 @@ const char* Translate(const char* msgid) __attribute__((format_arg(1)));
 
 #define _(msgid) Translate(msgid)
 
+// A text with a count in it, in the form the language uses for `count` (English: one house,
+// two houses). Japanese has one form: both ids are the same text.
+const char* TranslatePlural(const char* singular, const char* plural, unsigned long count)
+    __attribute__((format_arg(1))) __attribute__((format_arg(2)));
+#define P_(singular, plural, count) TranslatePlural(singular, plural, count)
+
 // The text in `language` ("en"), whatever language the game speaks; the msgid when that
 // catalogue does not translate it. For a message that must be readable where the player's
 // language cannot be shown (no font has its characters). Needs SetUpLanguage first.

@@ -80,11 +80,12 @@ Note DecayNote(const TickReport& report) {
                    first.y, GoodName(first.good)),
             0, NotePlace{first.x, first.y}};
   if (oneKind)
-    return {Format(_("%s %d 軒が%s不足でなくなりました"), TypeName(first.type), count,
-                   GoodName(first.good)),
+    return {Format(P_("%s %d 軒が%s不足でなくなりました", "%s %d 軒が%s不足でなくなりました", count),
+                   TypeName(first.type), count, GoodName(first.good)),
             0, std::nullopt};
-  return {Format(_("%d 軒が%s不足でなくなりました"), count, Joined(goods).c_str()), 0,
-          std::nullopt};
+  return {Format(P_("%d 軒が%s不足でなくなりました", "%d 軒が%s不足でなくなりました", count), count,
+                 Joined(goods).c_str()),
+          0, std::nullopt};
 }
 
 Note EvolutionNote(const TickReport& report) {
@@ -97,8 +98,12 @@ Note EvolutionNote(const TickReport& report) {
     return {Format(_("%s (%d, %d) が%sになりました"), TypeName(first.from), first.x, first.y,
                    TypeName(first.to)),
             0, NotePlace{first.x, first.y}};
-  if (oneKind) return {Format(_("%d 軒が%sになりました"), count, TypeName(first.to)), 0, std::nullopt};
-  return {Format(_("%d 軒が建て替わりました"), count), 0, std::nullopt};
+  if (oneKind)
+    return {Format(P_("%d 軒が%sになりました", "%d 軒が%sになりました", count), count,
+                   TypeName(first.to)),
+            0, std::nullopt};
+  return {Format(P_("%d 軒が建て替わりました", "%d 軒が建て替わりました", count), count), 0,
+          std::nullopt};
 }
 
 Note DeficitNote(const TickReport& report) {

@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
   // the goal line of a town a stage short of the top. Seeded, so the pictures stay the same.
   SeedRandom(7);
   PointAt(300, 300);
-  for (int tick = 0; tick < 180; ++tick) AddTickNotes(EconomyTick(g_town));
+  for (int round = 0; round < 180; ++round) AddTickNotes(EconomyTick(g_town));
   Scene_History().Draw();
   ok = Write("11-history.png") && ok;
   Scene_Statistics().Draw();
