@@ -67,13 +67,13 @@ std::string GoalText(const Goal& goal) {
       return _("町は完成しました。このまま町を育てられます");
     case Goal::Kind::Evolve:
       if (goal.producer >= 0)
-        return Format(_("%sを建てて%sを作りましょう (%sを%sに、段階 %d へ)"),
+        return Format(_("%sを建てて%sを作りましょう (%s→%s、段階 %d へ)"),
                       TypeName(goal.producer), GoodName(goal.producedGood), TypeName(goal.type),
                       TypeName(goal.successor), goal.stage);
       if (goal.shortages.empty())
         return Format(_("%sが%sに育つのを待ちましょう (段階 %d へ)"), TypeName(goal.type),
                       TypeName(goal.successor), goal.stage);
-      return Format(_("%sを%sに (段階 %d へ): あと %s"), TypeName(goal.type),
+      return Format(_("%s→%s (段階 %d へ): あと %s"), TypeName(goal.type),
                     TypeName(goal.successor), goal.stage, ShortageList(goal.shortages).c_str());
     case Goal::Kind::EvolutionOff:
       return Format(_("進化を再開すると%sが%sに育ちます (段階 %d へ)"), TypeName(goal.type),
