@@ -117,8 +117,10 @@ bool CellsFree(const Town& town, const Footprint& cells) {
 // The successor keeps the anchor and facing; every cell it covers beyond the building's own must
 // lie on the map and be free. Cells the building already covers stay its own, even where a
 // hand-made save has stacked another building on them.
-bool SuccessorHasRoom(const Town& town, const Building& building, const BuildingType& successor) {
-  const Footprint now = PlacedFootprint(building);
+bool SuccessorHasRoom(const Town& town, const Building& building, const BuildingType& type,
+                      const BuildingType& successor) {
+  if (successor.x <= type.x && successor.y <= type.y) return true;  // it adds no cell
+  const Footprint now = FootprintOf(building, type);
   const Footprint next = FootprintOf(building, successor);
   // Both footprints end at the anchor, so what the successor adds lies towards smaller
   // coordinates: whole columns before the building's first one, and rows before its first row.
@@ -150,7 +152,7 @@ void ApplyEvolution(Town& town, TickReport& report) {
     const BuildingType* type = FindBuildingType(building.type);
     const BuildingType* successor = type ? FindBuildingType(type->evolve) : nullptr;
     if (!successor || !CanEvolve(town, *type, *successor) || GetRandom(100) >= kEvolveBelow ||
-        !SuccessorHasRoom(town, building, *successor)) {
+        !SuccessorHasRoom(town, building, *type, *successor)) {
       ++index;
       continue;
     }
