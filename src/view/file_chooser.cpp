@@ -271,9 +271,13 @@ FileChooser OpenFileChooser(ChooserMode mode, const std::string& startFolder,
 
 void ChooserTyped(FileChooser* chooser, const std::string& utf8) {
   if (!Takes(*chooser) || utf8.empty()) return;
-  const bool whole = InsertTyped(&chooser->name, utf8);
+  if (!InsertTyped(&chooser->name, utf8)) {
+    chooser->note = _("ファイル名はこれ以上長くできません");  // and the name stays as it was
+    Changed(chooser);
+    return;
+  }
   chooser->selected = -1;
-  chooser->note = whole ? "" : _("ファイル名はこれ以上長くできません");
+  chooser->note.clear();
   Changed(chooser);
 }
 
