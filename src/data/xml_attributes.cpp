@@ -39,29 +39,34 @@ std::string AsciiOfUtf16(std::string_view bytes) {
 }
 
 // A literal's replacement text: character references decoded (ASCII ones as their character,
-// others as 'x'), everything else as written.
+// others as 'x'; any number of leading zeros), everything else as written.
 std::string Decoded(std::string_view literal) {
   std::string out;
   out.reserve(literal.size());
   for (std::size_t i = 0; i < literal.size(); ++i) {
-    const std::size_t end = literal.find(';', i);
-    if (!StartsWith(literal, i, "&#") || end == std::string_view::npos || end - i > 12) {
+    if (!StartsWith(literal, i, "&#")) {
       out.push_back(literal[i]);
       continue;
     }
     const bool hex = StartsWith(literal, i, "&#x");
+    const std::size_t digits = i + (hex ? 3 : 2);
+    std::size_t j = digits;
     unsigned long code = 0;
-    for (std::size_t j = i + (hex ? 3 : 2); j < end && code < 0x110000; ++j) {
+    for (; j < literal.size(); ++j) {
       const char c = literal[j];
-      const int digit = c >= '0' && c <= '9'                ? c - '0'
-                        : hex && c >= 'a' && c <= 'f'       ? c - 'a' + 10
-                        : hex && c >= 'A' && c <= 'F'       ? c - 'A' + 10
-                                                            : -1;
+      const int digit = c >= '0' && c <= '9'          ? c - '0'
+                        : hex && c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : hex && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                      : -1;
       if (digit < 0) break;
-      code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+      if (code < 0x110000) code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+    }
+    if (j == digits || j >= literal.size() || literal[j] != ';') {
+      out.push_back(literal[i]);  // no reference: the '&' as written
+      continue;
     }
     out.push_back(code > 0 && code < 0x80 ? static_cast<char>(code) : 'x');
-    i = end;
+    i = j;
   }
   return out;
 }

@@ -150,6 +150,10 @@ TEST(XmlRead, AnElementWithMoreThan64AttributesIsRefusedBeforeParsing) {
       {"64 in an entity's replacement", "<!DOCTYPE r [<!ENTITY e \"<a" + attributes(64) + "/>\">]><r>&e;</r>", true},
       {"markup written as character references",
        "<!DOCTYPE r [<!ENTITY e \"&#60;a" + attributes(65, "&#x3D;") + "/&#62;\">]><r>&e;</r>", false},
+      {"and with leading zeros",
+       "<!DOCTYPE r [<!ENTITY e \"&#00000000000000000060;a" + attributes(65, "&#x000000000000003D;") +
+           "/>\">]><r>&e;</r>",
+       false},
       {"65 in UTF-16", utf16("<r" + attributes(65) + "/>"), false},
       {"64 in UTF-16", utf16("<r" + attributes(64) + "/>"), true},
   };
