@@ -25,12 +25,22 @@ std::shared_ptr<BuildingType> MakeType(int size, int incomeMoney,
   return type;
 }
 
+// The three goods the types below name, each with its stock.
+void SetThreeStocks(const std::vector<double>& stocks) {
+  if (g_town.goods.size() != 3) {
+    g_town.goods.clear();
+    for (const char* name : {"tools", "wood", "food"})
+      g_town.goods.push_back(Good{std::make_shared<ResourceType>(name, -1, 10), 0.0});
+  }
+  SetStocks(g_town, stocks);
+}
+
 // A 40 x 40 map covered by 400 2 x 2 buildings of four kinds: farms feed houses, tents use tools,
 // tents and houses evolve. Food ends the income step short, so the tick makes decay draws for
 // everything that needs food and evolution draws for the tents, as a struggling town would.
 std::vector<std::shared_ptr<Building>> BuildFullTown() {
   g_terrain.assign(40, std::vector<int>(40, 1));
-  SetStocks(g_town, {500.0, 500.0, 20.0});  // tools, wood, food
+  SetThreeStocks({500.0, 500.0, 20.0});  // tools, wood, food
   g_buildingTypes = {
       MakeType(2, 40, {{1, 5}}, {{0, -0.5}, {2, -1.0}}, {0, 2}, -1),  // 0 manor
       MakeType(2, 20, {{1, 2}}, {{2, -1.0}, {0, -0.2}}, {2}, 0),      // 1 house
@@ -55,7 +65,7 @@ void BM_EconomyTickFullTown(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     g_buildings = town;
-    SetStocks(g_town, stocks);
+    SetThreeStocks(stocks);
     state.ResumeTiming();
     EconomyTick(g_town);
     benchmark::DoNotOptimize(g_money);
@@ -80,7 +90,7 @@ void BM_EconomyTickSteadyTown(benchmark::State& state) {
   g_buildings = BuildFullTown();
   g_evolvePermitted = false;
   for (auto _ : state) {
-    SetStocks(g_town, {1e9, 1e9, 1e9});
+    SetThreeStocks({1e9, 1e9, 1e9});
     EconomyTick(g_town);
     benchmark::DoNotOptimize(g_money);
   }
@@ -107,7 +117,7 @@ void TickPackedMapWithRiggedDraws(benchmark::State& state, const std::vector<dou
         g_buildings.push_back(std::make_shared<Building>(0, x, y, 0, g_buildingTypes[0]->images));
       }
     }
-    SetStocks(g_town, stocks);
+    SetThreeStocks(stocks);
     state.ResumeTiming();
     report = EconomyTick(g_town);
     benchmark::DoNotOptimize(g_buildings.data());

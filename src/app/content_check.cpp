@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "app/config_reader.h"
+#include "app/load_images.h"
 #include "data/building_loader.h"
 #include "data/catalogue_lint.h"
 #include "data/resource_loader.h"
@@ -88,6 +89,7 @@ struct CheckResult {
   std::vector<std::shared_ptr<BuildingType>> buildings;
   std::vector<CheckedSave> saves;
   std::vector<std::string> problems;
+  std::vector<std::string> warnings;  // worth a look, but the game runs as the author may mean
 };
 
 void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& config,
@@ -96,8 +98,12 @@ void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& co
                            "rotate.png", "numchip.png", "permevolve.png", "erase.png"}) {
     int width = 0, height = 0;
     const std::string file = std::string("img/") + name;
-    if (!CheckDecode(dataDir + "/" + file, &width, &height))
-      problems.push_back(Format(_("%s を読み込めません"), file.c_str()));
+    if (CheckDecode(dataDir + "/" + file, &width, &height)) continue;
+    // The game starts without the others, but not without the chips or the tabs: say why.
+    const bool needed = file == "img/Chip.png" || file == "img/infochip.png";
+    problems.push_back(needed ? Format(_("%s を読み込めません: %s"), file.c_str(),
+                                       PictureProblem(dataDir + "/" + file).c_str())
+                              : Format(_("%s を読み込めません"), file.c_str()));
   }
   // The sheets measured against the counts, as start-up does.
   for (auto& problem : SheetProblems(config, dataDir)) problems.push_back(std::move(problem));
@@ -128,17 +134,17 @@ CheckResult Check(const CheckOptions& options) {
   CheckInterfaceImages(dir, r.config, r.problems);
 
   g_checkedImages.clear();
-  std::string error;
   auto resourceTree = CatalogueTree(dir, "resource.xml", r.problems);
   if (resourceTree) {
-    r.resources = LoadResourceTypes(dir, kCheckImages, &error);
+    r.resources = ResourceTypesFromTree(*resourceTree, dir, kCheckImages);
     for (auto& p : LintResourceCatalogue(*resourceTree, dir, CheckDecode)) r.problems.push_back(p);
   }
   auto buildingTree = CatalogueTree(dir, "building.xml", r.problems);
   if (buildingTree) {
-    r.buildings = LoadBuildingTypes(dir, r.resources, kCheckImages, &error);
+    r.buildings = BuildingTypesFromTree(*buildingTree, dir, r.resources, kCheckImages);
     for (auto& p : LintBuildingCatalogue(*buildingTree, dir, CheckDecode, r.resources, resourceTree != nullptr))
       r.problems.push_back(p);
+    r.warnings = EvolutionFootprintWarnings(r.buildings);
   }
 
   r.problems.insert(r.problems.end(), g_tooLarge.begin(), g_tooLarge.end());
@@ -255,6 +261,10 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
   }
 
   out << '\n';
+  if (!r.warnings.empty()) {
+    out << Format(_("警告 (%zu):"), r.warnings.size()) << '\n';
+    for (const auto& w : r.warnings) out << "  - " << w << '\n';
+  }
   if (r.problems.empty()) {
     out << _("問題は見つかりませんでした。") << '\n';
   } else {
@@ -340,6 +350,8 @@ void PrintJson(const CheckResult& r, std::ostream& out) {
          })
       << ",\n  \"problems\": "
       << JsonList(r.problems, [](const std::string& p, std::size_t) { return JsonString(p); })
+      << ",\n  \"warnings\": "
+      << JsonList(r.warnings, [](const std::string& w, std::size_t) { return JsonString(w); })
       << "\n}\n";
 }
 

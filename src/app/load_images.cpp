@@ -1,7 +1,12 @@
 #include "app/load_images.h"
 
-#include "state/game_state.h"
+#include <filesystem>
+
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/platform.h"
+#include "platform/png_header.h"
+#include "state/game_state.h"
 
 void LoadSheet(const char* relativePath, int count, std::vector<int>* tiles) {
   tiles->assign(count > 0 ? count : 0, kFailedImage);
@@ -13,7 +18,30 @@ void LoadSheet(const char* relativePath, int count, std::vector<int>* tiles) {
   LoadImageTiles(path, count, count, 1, width / count, height, tiles->data());
 }
 
-void LoadImages() {
+std::string PictureProblem(const std::string& path) {
+  std::error_code failed;
+  if (std::filesystem::is_directory(path, failed)) return _("ファイルではなくフォルダです");
+  if (!std::filesystem::exists(path, failed)) return _("ファイルがありません");
+  const auto size = ReadPngSize(path);
+  if (!size) return _("PNG の画像ではありません");
+  if (!FitsPictureBounds(*size)) return _("大きすぎます");
+  int width = 0, height = 0;
+  if (!DecodeImageFile(path, &width, &height)) return _("PNG の画像として壊れています");
+  return _("描画に使えません");  // it decodes, but the renderer would not hold it
+}
+
+namespace {
+
+// The sentence for a sheet without which the map or the tabs would draw nothing.
+std::string UnusableSheet(const char* relativePath, const std::vector<int>& tiles) {
+  if (!tiles.empty() && tiles[0] != kFailedImage) return "";
+  return Format(_("%s を読み込めません: %s"), relativePath,
+                PictureProblem(DataPath(relativePath)).c_str());
+}
+
+}  // namespace
+
+std::string LoadImages() {
   const int chipCount = g_config[kChipVariety] > 0 ? g_config[kChipVariety] : 0;
   g_chipImages.assign(chipCount, kFailedImage);
   if (chipCount > 0)
@@ -27,4 +55,7 @@ void LoadImages() {
   LoadSheet("img/numchip.png", 3, &g_numChipImages);
   LoadSheet("img/permevolve.png", 2, &g_permEvolveImages);
   g_eraseImage = LoadImage(DataPath("img/erase.png"));
+  if (std::string problem = UnusableSheet("img/Chip.png", g_chipImages); !problem.empty())
+    return problem;
+  return UnusableSheet("img/infochip.png", g_infoChipImages);
 }

@@ -1,11 +1,18 @@
 // Loads the interface and terrain images from img/ in the content folder into the image
-// globals. Needs an initialised platform and g_config. A missing or undecodable file leaves
-// handles that draw nothing; loading goes on without a message.
+// globals. Needs an initialised platform and g_config. The two sheets the game cannot be played
+// without (the terrain chips and the tabs) must load; any other picture that is missing or
+// undecodable leaves a handle that draws nothing, and loading goes on.
 #pragma once
+#include <string>
 #include <vector>
 
-void LoadImages();
+// "" when the chip and tab sheets loaded; else a sentence naming the first that did not and why.
+std::string LoadImages();
 
 // Cuts a sheet of `count` equal tiles lying side by side: the tile width is the sheet width
 // divided by count (truncating), the tile height the sheet height. Exposed for tests.
 void LoadSheet(const char* relativePath, int count, std::vector<int>* tiles);
+
+// Why the picture at `path` does not load, as a clause ("there is no such file", "it is not a
+// PNG picture"...), found from the file alone; start-up and --check name the file before it.
+std::string PictureProblem(const std::string& path);

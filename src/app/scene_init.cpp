@@ -53,7 +53,10 @@ Scene_Base* Scene_Init::Update() {
     if (auto sheets = SheetProblems(g_config, g_dataDir); !sheets.empty()) problem = sheets[0];
   if (!problem.empty()) return Fail(_("コンフィグファイルの読み込みに失敗しました"), problem);
 
-  LoadImages();
+  // Without the chips the map is black, without the tabs the goods and options (saving and
+  // loading with them) are out of reach.
+  if (std::string unusable = LoadImages(); !unusable.empty())
+    return Fail(_("画像を読み込めませんでした"), unusable);
   const ImageLoader images{&LoadImage, &GetImageSize, &LoadImageTiles, &ReadImageFileSize};
   std::string error;
   const auto resourceTypes = LoadResourceTypes(g_dataDir, images, &error);

@@ -81,7 +81,8 @@ int FindResourceIndex(const std::vector<std::shared_ptr<ResourceType>>& resource
 
 std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
     const XMLNodes& root, const std::string& dataDir,
-    const std::vector<std::shared_ptr<ResourceType>>& resources, const ImageLoader& images) {
+    const std::vector<std::shared_ptr<ResourceType>>& resources, const ImageLoader& images,
+    std::string* refused) {
   std::vector<std::shared_ptr<BuildingType>> result;
   CarriedValues carried;
   for (const auto& node : root.GetChildren()) {
@@ -89,6 +90,9 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
     for (const auto& key : node->Children()) {
       const std::string& k = key->Name();
       const std::string value = ElementValue(*key);
+      if ((k == "img" || k == "thumb") && refused && refused->empty() &&
+          !PictureNameStaysInside(value))
+        *refused = OutsidePictureNameText(value);
       if (k == "name") definition.name = value;
       else if (k == "img") LoadDirectionStrip(images, dataDir, value, definition.directions);
       else if (k == "thumb") carried.thumbnail = LoadCatalogueImage(images, dataDir, value);
@@ -130,5 +134,11 @@ std::vector<std::shared_ptr<BuildingType>> LoadBuildingTypes(
     if (error) *error = dataDir + "/building.xml: " + why;
     return {};
   }
-  return BuildingTypesFromTree(*root, dataDir, resources, images);
+  std::string refused;
+  auto types = BuildingTypesFromTree(*root, dataDir, resources, images, &refused);
+  if (!refused.empty()) {
+    if (error) *error = dataDir + "/building.xml: " + refused;
+    return {};
+  }
+  return types;
 }

@@ -10,15 +10,19 @@
 #include "data/resource_type.h"
 #include "data/xml_nodes.h"
 
-// Empty, with *error naming the file, when building.xml is missing or not well-formed; *error
+// Empty, with *error naming the file, when building.xml is missing or not well-formed or names a
+// picture outside the img folder; *error
 // is cleared otherwise.
 std::vector<std::shared_ptr<BuildingType>> LoadBuildingTypes(
     const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,
     const ImageLoader& images, std::string* error);
-// The same from a tree already read (the root element of building.xml).
+// The same from a tree already read (the root element of building.xml). A picture name that
+// leads out of the img folder loads no picture; the first one's reason goes to *refused when
+// given (LoadBuildingTypes then fails with it).
 std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
     const XMLNodes& root, const std::string& dataDir,
-    const std::vector<std::shared_ptr<ResourceType>>& resources, const ImageLoader& images);
+    const std::vector<std::shared_ptr<ResourceType>>& resources, const ImageLoader& images,
+    std::string* refused = nullptr);
 
 // The index of the first resource with exactly this name, or -1.
 int FindResourceIndex(const std::vector<std::shared_ptr<ResourceType>>& resources,

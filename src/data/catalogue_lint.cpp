@@ -75,6 +75,10 @@ void CheckNoContent(Lint& lint, const std::string& where, const XMLNodes& parent
 
 void CheckImage(Lint& lint, const std::string& where, const std::string& dataDir,
                 const std::string& name, bool strip) {
+  if (!PictureNameStaysInside(name)) {
+    lint.Add(where + ": " + OutsidePictureNameText(name));
+    return;
+  }
   const std::string path = CatalogueImagePath(dataDir, name);
   const std::string shown = "img/" + name;
   int width = 0, height = 0;
@@ -219,4 +223,20 @@ std::vector<std::string> LintBuildingCatalogue(
                                      depth, kLargestFootprint));
   }
   return lint.problems;
+}
+
+std::vector<std::string> EvolutionFootprintWarnings(
+    const std::vector<std::shared_ptr<BuildingType>>& buildings) {
+  std::vector<std::string> warnings;
+  for (const auto& type : buildings) {
+    if (type->evolve < 0 || type->evolve >= static_cast<int>(buildings.size())) continue;
+    const BuildingType& next = *buildings[type->evolve];
+    if (next.x == type->x && next.y == type->y) continue;
+    warnings.push_back(
+        "building.xml: " +
+        Format(_("%s (%d x %d) は大きさの違う %s (%d x %d) に進化します。広がる先のマスが空いているときだけ進化します"),
+               Quoted(type->name).c_str(), type->x, type->y, Quoted(next.name).c_str(), next.x,
+               next.y));
+  }
+  return warnings;
 }

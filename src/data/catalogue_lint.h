@@ -28,3 +28,9 @@ std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::
 std::vector<std::string> LintBuildingCatalogue(
     const XMLNodes& root, const std::string& dataDir, MeasureImageFile measure,
     const std::vector<std::shared_ptr<ResourceType>>& resources, bool resolveNames);
+
+// Warnings, not problems: each type that evolves into a type of another footprint. The successor
+// keeps the anchor, so it needs the cells it grows onto free and on the map, and the evolution
+// waits until they are.
+std::vector<std::string> EvolutionFootprintWarnings(
+    const std::vector<std::shared_ptr<BuildingType>>& buildings);

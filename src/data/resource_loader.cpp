@@ -6,7 +6,8 @@
 
 std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes& root,
                                                                  const std::string& dataDir,
-                                                                 const ImageLoader& images) {
+                                                                 const ImageLoader& images,
+                                                                 std::string* refused) {
   std::vector<std::shared_ptr<ResourceType>> result;
   // A definition without "img" or "price" keeps the value of the one before it.
   int img = -1;
@@ -17,8 +18,11 @@ std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes&
       const std::string value = ElementValue(*key);
       if (key->Name() == "name")
         name = value;
-      else if (key->Name() == "img")
+      else if (key->Name() == "img") {
         img = LoadCatalogueImage(images, dataDir, value);
+        if (refused && refused->empty() && !PictureNameStaysInside(value))
+          *refused = OutsidePictureNameText(value);
+      }
       else if (key->Name() == "price")
         price = CatalogueInt(value);
     }
@@ -37,5 +41,11 @@ std::vector<std::shared_ptr<ResourceType>> LoadResourceTypes(const std::string& 
     if (error) *error = dataDir + "/resource.xml: " + why;
     return {};
   }
-  return ResourceTypesFromTree(*root, dataDir, images);
+  std::string refused;
+  auto types = ResourceTypesFromTree(*root, dataDir, images, &refused);
+  if (!refused.empty()) {
+    if (error) *error = dataDir + "/resource.xml: " + refused;
+    return {};
+  }
+  return types;
 }

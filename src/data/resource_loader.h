@@ -8,12 +8,16 @@
 #include "data/resource_type.h"
 #include "data/xml_nodes.h"
 
-// Empty, with *error naming the file, when resource.xml is missing or not well-formed; *error
+// Empty, with *error naming the file, when resource.xml is missing or not well-formed or names a
+// picture outside the img folder; *error
 // is cleared otherwise (an empty root gives an empty catalogue and no error).
 std::vector<std::shared_ptr<ResourceType>> LoadResourceTypes(const std::string& dataDir,
                                                              const ImageLoader& images,
                                                              std::string* error);
-// The same from a tree already read (the root element of resource.xml).
+// The same from a tree already read (the root element of resource.xml). A picture name that
+// leads out of the img folder loads no picture; the first one's reason goes to *refused when
+// given (LoadResourceTypes then fails with it).
 std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes& root,
                                                                  const std::string& dataDir,
-                                                                 const ImageLoader& images);
+                                                                 const ImageLoader& images,
+                                                                 std::string* refused = nullptr);

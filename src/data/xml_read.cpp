@@ -14,6 +14,7 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "data/xml_attributes.h"
 #include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
@@ -317,6 +318,10 @@ xmlDoc* ParseDocument(const std::string& bytes, std::string& why) {
     why = _("ファイルが大きすぎます");
     return nullptr;
   }
+  if (HasCrowdedElement(bytes)) {
+    why = Format(_("%d 個を超える属性を持つ要素があります"), kMostAttributes);
+    return nullptr;
+  }
   xmlParserCtxt* context = xmlNewParserCtxt();
   if (!context) {
     why = _("メモリが足りません");
@@ -342,7 +347,7 @@ xmlDoc* ParseDocument(const std::string& bytes, std::string& why) {
 
 bool XMLBytesHold(const std::string& bytes, const XMLNodes& root) {
   RegisterShiftJisAliases();
-  if (bytes.size() > kMaxFileBytes) return false;
+  if (bytes.size() > kMaxFileBytes || HasCrowdedElement(bytes)) return false;
   xmlGenericErrorFunc savedHandler = xmlGenericError;
   void* savedContext = xmlGenericErrorContext;
   xmlSetGenericErrorFunc(nullptr, Silent);

@@ -10,6 +10,7 @@
 #include "state/game_state.h"
 #include "economy/building_order.h"
 #include "economy/checked.h"
+#include "state/invariant.h"
 #include "platform/random.h"
 
 namespace {
@@ -93,7 +94,6 @@ void PayForEvolution(Town& town, const BuildingType& successor) {
 // A new record, not the old one changed: whoever holds the old one can tell it has gone. When
 // nothing but the list holds the old record, which then goes at once, its image list lends the
 // new one its buffer: that halves the allocations of a tick in which much evolves.
-// The successor's footprint is not tested: it grows towards smaller coordinates.
 std::shared_ptr<Building> SuccessorRecord(const std::shared_ptr<Building>& old, int successorIndex,
                                           const BuildingType& successor) {
   std::vector<int> images;
@@ -103,42 +103,65 @@ std::shared_ptr<Building> SuccessorRecord(const std::shared_ptr<Building>& old, 
                                     std::move(images));
 }
 
-// A list out of building order (only ever made by hand) gets the successor where InsertSorted
-// puts it, and loses the old record by identity: the new one may have gone in front of it.
-void ReplaceOutOfOrder(Town& town, std::size_t index, std::shared_ptr<Building> evolved) {
-  const std::shared_ptr<Building> old = town.buildings[index];
-  InsertSorted(town.buildings, std::move(evolved));
-  for (auto it = town.buildings.begin(); it != town.buildings.end(); ++it) {
-    if (*it == old) {
-      town.buildings.erase(it);
-      break;
-    }
-  }
+bool IsEmpty(const Footprint& cells) { return cells.minX > cells.maxX || cells.minY > cells.maxY; }
+
+// Cells inside the terrain, and taken by no building.
+bool CellsFree(const Town& town, const Footprint& cells) {
+  if (IsEmpty(cells)) return true;
+  const std::int64_t columns = town.terrain.empty() ? 0 : town.terrain[0].size();
+  const std::int64_t rows = town.terrain.size();
+  if (cells.minX < 0 || cells.minY < 0 || cells.maxX >= columns || cells.maxY >= rows) return false;
+  for (const std::shared_ptr<Building>& other : town.buildings)
+    if (FootprintsOverlap(cells, PlacedFootprint(*other))) return false;
+  return true;
+}
+
+// The successor keeps the anchor and facing; every cell it covers beyond the building's own must
+// lie on the map and be free. Cells the building already covers stay its own, even where a
+// hand-made save has stacked another building on them.
+bool SuccessorHasRoom(const Town& town, const Building& building, const BuildingType& type,
+                      const BuildingType& successor) {
+  if (successor.x <= type.x && successor.y <= type.y) return true;  // it adds no cell
+  const Footprint now = FootprintOf(building, type);
+  const Footprint next = FootprintOf(building, successor);
+  // Both footprints end at the anchor, so what the successor adds lies towards smaller
+  // coordinates: whole columns before the building's first one, and rows before its first row.
+  Footprint columnsBefore = next, rowsBefore = next;
+  columnsBefore.maxX = std::min(next.maxX, SaturateToInt(std::int64_t{now.minX} - 1));
+  rowsBefore.minX = std::max(next.minX, now.minX);
+  rowsBefore.maxY = std::min(next.maxY, SaturateToInt(std::int64_t{now.minY} - 1));
+  return CellsFree(town, columnsBefore) && CellsFree(town, rowsBefore);
+}
+
+// The tick needs the list in building order: loading sorts it, placing inserts sorted, a turn
+// sorts again. Should code ever break that, a Release build puts it back in order and goes on.
+void RequireBuildingOrder(Town& town) {
+  if (Invariant(InBuildingOrder(town.buildings), "the economy tick needs the buildings in building order"))
+    return;
+  std::stable_sort(town.buildings.begin(), town.buildings.end(),
+                   [](const std::shared_ptr<Building>& a, const std::shared_ptr<Building>& b) {
+                     return ComesBefore(*a, *b);
+                   });
 }
 
 void ApplyEvolution(Town& town, TickReport& report) {
   // The successor keeps the anchor, so in building order it takes the old record's place. Among
   // buildings sharing an anchor (only in a hand-made save) it stays in front of the others,
   // where InsertSorted would put it behind them.
-  const bool inOrder = InBuildingOrder(town.buildings);
   std::size_t index = 0;
   while (index < town.buildings.size()) {
     const Building& building = *town.buildings[index];
     const BuildingType* type = FindBuildingType(building.type);
     const BuildingType* successor = type ? FindBuildingType(type->evolve) : nullptr;
-    if (!successor || !CanEvolve(town, *type, *successor) || GetRandom(100) >= kEvolveBelow) {
+    if (!successor || !CanEvolve(town, *type, *successor) || GetRandom(100) >= kEvolveBelow ||
+        !SuccessorHasRoom(town, building, *type, *successor)) {
       ++index;
       continue;
     }
     report.evolutions.push_back({building.type, type->evolve, building.x, building.y});
     PayForEvolution(town, *successor);
-    auto evolved = SuccessorRecord(town.buildings[index], type->evolve, *successor);
-    if (inOrder) {
-      town.buildings[index] = std::move(evolved);
-    } else {
-      ReplaceOutOfOrder(town, index, std::move(evolved));
-    }
-    // Stay at this index: in building order it now holds the new record, which may evolve again.
+    town.buildings[index] = SuccessorRecord(town.buildings[index], type->evolve, *successor);
+    // Stay at this index: it now holds the new record, which may evolve again.
   }
 }
 
@@ -179,6 +202,7 @@ void RecordFigures(Town& town) {
 TickReport EconomyTick(Town& town) {
   TickReport report;
   report.stageBefore = town.stage;
+  RequireBuildingOrder(town);
   ApplyResourceIncome(town);
   ApplyMoneyIncome(town);
   ApplyDecay(town, report);

@@ -31,4 +31,7 @@ struct TickReport {
 // One tick over the town, with the building catalogue and the evolution toggle of game_state.h. Random draws come from GetRandom(100) in a fixed
 // order (buildings in list order; decay draws per deficient requirement; one evolution draw per
 // building that can afford it), so the same seed gives the same town.
+// The town's buildings must be in building order (building_order.h). An evolution that draws
+// in but whose successor, at the same anchor and facing, would cover a cell off the map or of
+// another building does not happen that tick: the building stays as it is.
 TickReport EconomyTick(Town& town);

@@ -25,6 +25,9 @@ std::vector<int> ReadFrame();
 
 // The number of texts held rendered in the text cache.
 int TextCacheSize();
+// The bytes of text TextWidth has been asked to measure since InitPlatform, cached or not: the
+// work a screen's layout does, counted instead of timed.
+long long MeasuredTextBytes();
 // The textures the platform holds for images, sheets and layers (not texts), so a test sees one
 // that is kept twice or left behind.
 int HeldImageTextureCount();

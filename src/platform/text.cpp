@@ -35,6 +35,7 @@ TTF_Font* g_fillFont = nullptr;
 TTF_Font* g_outlineFont = nullptr;
 std::unordered_map<std::string, CachedText> g_texts;
 std::unordered_map<std::string, int> g_widths;
+long long g_measuredBytes = 0;  // since start-up, for tests (test_hooks.h)
 std::uint64_t g_drawCounter = 0;
 std::string g_key;                    // reused lookup key, so a cached draw allocates nothing
 std::vector<char> g_formatBuffer(256);
@@ -142,6 +143,8 @@ void AgeTextCache(int presentedFrame) {
 
 int TextCacheSize() { return static_cast<int>(g_texts.size()); }
 
+long long MeasuredTextBytes() { return g_measuredBytes; }
+
 void SetFontType(int type) { g_platform.outlinedText = type == 1; }
 
 void DrawTextBytes(int x, int y, std::string_view utf8, int color, int edgeColor) {
@@ -195,6 +198,7 @@ void DrawFormattedText(int x, int y, int color, const char* format, ...) {
 
 int TextWidth(std::string_view utf8) {
   if (!g_platform.initialised || utf8.empty()) return 0;
+  g_measuredBytes += static_cast<long long>(utf8.size());
   bool outlined = g_platform.outlinedText;
   g_key.clear();
   g_key.push_back(outlined ? 'o' : 'p');

@@ -126,7 +126,25 @@ void EraseSelection(NameField* field) {
 
 bool HasSelection(const NameField& field) { return field.anchor != field.cursor; }
 
-void InsertTyped(NameField* field, const std::string& utf8) {
+namespace {
+
+// True when the parts of `text` that bytes [from, to) touch, and the whole, keep to the limits.
+bool WithinLimits(const std::string& text, std::size_t from, std::size_t to) {
+  if (text.size() > kLongestNameField) return false;
+  // The first part touched starts after the last slash before `from`.
+  const std::size_t slash = from == 0 ? std::string::npos : text.rfind('/', from - 1);
+  std::size_t partStart = slash == std::string::npos ? 0 : slash + 1;
+  for (;;) {
+    const std::size_t partEnd = std::min(text.find('/', partStart), text.size());
+    if (partEnd - partStart > kLongestNamePart) return false;
+    if (partEnd >= to || partEnd >= text.size()) return true;
+    partStart = partEnd + 1;
+  }
+}
+
+}  // namespace
+
+bool InsertTyped(NameField* field, const std::string& utf8) {
   std::string clean;
   for (std::size_t i = 0; i < utf8.size();) {
     const std::size_t length = Utf8SequenceLength(utf8, i);
@@ -138,11 +156,15 @@ void InsertTyped(NameField* field, const std::string& utf8) {
     if (!(length == 1 && (lead < 0x20 || lead == 0x7F))) clean.append(utf8, i, length);
     i += length;
   }
-  if (clean.empty()) return;
-  EraseSelection(field);
-  field->utf8.insert(field->cursor, clean);
-  field->cursor += clean.size();
-  field->anchor = field->cursor;
+  if (clean.empty()) return true;
+  NameField typed = *field;
+  EraseSelection(&typed);
+  typed.utf8.insert(typed.cursor, clean);
+  if (!WithinLimits(typed.utf8, typed.cursor, typed.cursor + clean.size())) return false;
+  typed.cursor += clean.size();
+  typed.anchor = typed.cursor;
+  *field = std::move(typed);
+  return true;
 }
 
 bool EditNameField(NameField* field, const std::string& key) {
@@ -249,7 +271,11 @@ FileChooser OpenFileChooser(ChooserMode mode, const std::string& startFolder,
 
 void ChooserTyped(FileChooser* chooser, const std::string& utf8) {
   if (!Takes(*chooser) || utf8.empty()) return;
-  InsertTyped(&chooser->name, utf8);
+  if (!InsertTyped(&chooser->name, utf8)) {
+    chooser->note = _("ファイル名はこれ以上長くできません");  // and the name stays as it was
+    Changed(chooser);
+    return;
+  }
   chooser->selected = -1;
   chooser->note.clear();
   Changed(chooser);

@@ -23,8 +23,15 @@ struct NameField {
   std::size_t anchor = 0;  // equal to cursor when nothing is selected
 };
 bool HasSelection(const NameField& field);
+// The longest the field lets a name grow: a part between slashes as long as a file name may be
+// (255 bytes, the ".sav" included), the whole as long as a path.
+constexpr std::size_t kLongestNamePart = 255;
+constexpr std::size_t kLongestNameField = 4095;
 // Inserts typed text at the cursor, in place of the selection; control characters are dropped.
-void InsertTyped(NameField* field, const std::string& utf8);
+// Text that would make a part it goes into, or the whole, longer than the limits above is
+// refused whole (false): the field stays as it was, with no character split and no name cut
+// short (a ".sav" typed at once never goes in as ".sa").
+bool InsertTyped(NameField* field, const std::string& utf8);
 // BackSpace, Delete (both take the selection when there is one), Left, Right, Home, End (these
 // drop the selection) and kSelectAllKey. False for any other key.
 bool EditNameField(NameField* field, const std::string& key);

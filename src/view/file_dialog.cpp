@@ -58,33 +58,48 @@ std::string Join(const std::vector<std::string>& characters, std::size_t from, s
 }
 
 // The text cut to `width` pixels: the end kept (for paths) or the start kept (for names).
+// Grown a character at a time from the kept end, so only what is shown is ever measured, however
+// long the text.
 std::string Fit(const std::string& utf8, int width, bool keepEnd) {
   if (TextWidth(utf8) <= width) return utf8;
   const std::vector<std::string> characters = Utf8Characters(utf8);
   if (keepEnd) {
-    std::size_t from = 0;
-    while (from < characters.size() &&
-           TextWidth(kTextEllipsis + Join(characters, from, characters.size())) > width)
-      ++from;
-    return kTextEllipsis + Join(characters, from, characters.size());
+    std::string kept;
+    for (std::size_t from = characters.size(); from > 0; --from) {
+      std::string longer = characters[from - 1] + kept;
+      if (TextWidth(kTextEllipsis + longer) > width) break;
+      kept = std::move(longer);
+    }
+    return kTextEllipsis + kept;
   }
-  std::size_t to = characters.size();
-  while (to > 0 && TextWidth(Join(characters, 0, to) + kTextEllipsis) > width) --to;
-  return Join(characters, 0, to) + kTextEllipsis;
+  std::string kept;
+  for (const std::string& character : characters) {
+    if (TextWidth(kept + character + kTextEllipsis) > width) break;
+    kept += character;
+  }
+  return kept + kTextEllipsis;
 }
 
 // The characters of the field shown, [from, to): as many as fit before the cursor, then after it.
+// Grown outwards from the cursor, so a keystroke measures only about what the field shows,
+// however long the name.
 struct FieldWindow {
   std::size_t from = 0, to = 0;
 };
 FieldWindow FitField(const std::vector<std::string>& characters, std::size_t cursor) {
-  FieldWindow window;
-  while (window.from < cursor && TextWidth(Join(characters, window.from, cursor)) > kFieldTextWidth)
-    ++window.from;
-  window.to = cursor;
-  while (window.to < characters.size() &&
-         TextWidth(Join(characters, window.from, window.to + 1)) <= kFieldTextWidth)
+  FieldWindow window{cursor, cursor};
+  std::string shown;
+  while (window.from > 0) {
+    std::string longer = characters[window.from - 1] + shown;
+    if (TextWidth(longer) > kFieldTextWidth) break;
+    shown = std::move(longer);
+    --window.from;
+  }
+  while (window.to < characters.size()) {
+    shown += characters[window.to];
+    if (TextWidth(shown) > kFieldTextWidth) break;
     ++window.to;
+  }
   return window;
 }
 

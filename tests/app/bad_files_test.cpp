@@ -32,6 +32,21 @@ GameRun RunGameOn(const std::string& dir, const std::string& args) {
 
 void Append(const std::string& path, const std::string& bytes) { WriteFile(path, ReadFile(path) + bytes); }
 
+// The file with its first `from` replaced by `to`.
+void ReplaceIn(const std::string& path, const std::string& from, const std::string& to) {
+  std::string text = ReadFile(path);
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  WriteFile(path, text.replace(at, from.size(), to));
+}
+
+// Attributes to put in a start tag: " a0='' a1='' ...".
+std::string ManyAttributes(int count) {
+  std::string written;
+  for (int i = 0; i < count; ++i) written += " a" + std::to_string(i) + "=''";
+  return written;
+}
+
 // A file's place taken by a folder of the same name.
 void MakeFolder(const std::string& path) {
   fs::remove(path);
@@ -117,6 +132,47 @@ TEST(BadFiles, EachCaseIsRefusedOrSurvivedWithItsCauseNamed) {
        1,
        "  - img/side.png is 20000 x 20000 pixels; pictures are loaded only up to 16384 pixels on a "
        "side\n"},
+      // The chips and the tabs are needed: without them the map is black and the goods and
+      // options tabs (saving and loading) cannot be reached.
+      {"no tab sheet", [](const std::string& d) { fs::remove(d + "/img/infochip.png"); }, 1,
+       "img/infochip.png does not load: there is no such file", 1,
+       "  - img/infochip.png does not load: there is no such file\n"},
+      {"a JPEG under the tab sheet's name",
+       [](const std::string& d) {
+         WriteFile(d + "/img/infochip.png", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11) + std::string(500, '\x11'));
+       },
+       1, "img/infochip.png does not load: it is not a PNG picture", 1,
+       "  - img/infochip.png does not load: it is not a PNG picture\n"},
+      {"a tab sheet that does not decode",
+       [](const std::string& d) { WriteFile(d + "/img/infochip.png", PngDeclaring(90, 20)); }, 1,
+       "img/infochip.png does not load: it is a damaged PNG picture", 1,
+       "  - img/infochip.png does not load: it is a damaged PNG picture\n"},
+      {"a chip sheet that does not decode",
+       [](const std::string& d) { WriteFile(d + "/img/Chip.png", PngDeclaring(128, 48)); }, 1,
+       "img/Chip.png does not load: it is a damaged PNG picture", 1,
+       "  - img/Chip.png does not load: it is a damaged PNG picture\n"},
+      // A catalogue's picture names stay inside img/: the file outside is never opened.
+      {"a picture name leading up out of img",
+       [](const std::string& d) { ReplaceIn(d + "/resource.xml", "<img>wood.png", "<img>../config.txt"); },
+       1, "./resource.xml: the picture name \"../config.txt\" points outside the img folder", 1,
+       ": the picture name \"../config.txt\" points outside the img folder\n"},
+      {"a picture name leading up from a sub-folder",
+       [](const std::string& d) { ReplaceIn(d + "/building.xml", "<img>house.png", "<img>sub/../../x.png"); },
+       1, "./building.xml: the picture name \"sub/../../x.png\" points outside the img folder", 1,
+       ": the picture name \"sub/../../x.png\" points outside the img folder\n"},
+      {"an absolute picture name",
+       [](const std::string& d) { ReplaceIn(d + "/building.xml", "<thumb>house_s.png", "<thumb>/etc/passwd"); },
+       1, "./building.xml: the picture name \"/etc/passwd\" points outside the img folder", 1,
+       ": the picture name \"/etc/passwd\" points outside the img folder\n"},
+      // libxml2 would take a minute over an element with 100 000 attributes.
+      {"a catalogue element with 100 000 attributes",
+       [](const std::string& d) { ReplaceIn(d + "/building.xml", "<buildings>", "<buildings" + ManyAttributes(100000) + ">"); },
+       1, "./building.xml: an element has more than 64 attributes", 1,
+       "  - building.xml: cannot be read: an element has more than 64 attributes\n"},
+      {"a save element with 100 000 attributes",
+       [](const std::string& d) { WriteFile(d + "/town.sav", "<root" + ManyAttributes(100000) + "><money>1</money></root>"); },
+       0, "town.sav: an element has more than 64 attributes", 1,
+       "an element has more than 64 attributes\n", "--data . town.sav"},
       {"a folder named config.txt", [](const std::string& d) { MakeFolder(d + "/config.txt"); }, 1,
        "config.txt is a folder", 1, "  - config.txt is a folder\n"},
       {"a folder named resource.xml", [](const std::string& d) { MakeFolder(d + "/resource.xml"); },

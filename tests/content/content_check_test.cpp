@@ -132,6 +132,26 @@ TEST_F(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
   }
 }
 
+// The small content's field (2 x 2) evolves into a hut (1 x 1): worth a warning, not a problem.
+TEST_F(ContentCheck, AnEvolutionIntoAnotherFootprintIsAWarningNotAProblem) {
+  const std::string warning =
+      "building.xml: \"\xe7\x95\x91\" (2 x 2) evolves into \"\xe5\xb0\x8f\xe5\xb1\x8b\" of "
+      "another size (1 x 1); it evolves only when the cells it would grow onto are free";
+  CheckRun text = Check(MakeContent());
+  EXPECT_EQ(text.code, 0) << text.out;
+  EXPECT_NE(text.out.find("Warnings (1):\n  - " + warning + "\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("No problems found."), std::string::npos) << text.out;
+  CheckRun json = Check(MakeContent(), true);
+  EXPECT_EQ(json.code, 0) << json.out;
+  std::string quoted;
+  for (char c : warning) quoted += c == '"' ? std::string("\\\"") : std::string(1, c);
+  EXPECT_NE(json.out.find("\"warnings\": [\"" + quoted + "\"]"), std::string::npos) << json.out;
+
+  // The same footprint: nothing to say.
+  CheckRun same = Check(MakeContent(kConfig, kResources, Replace(kBuildings, "<x>2</x><y>2</y>", "<x>1</x><y>1</y>")));
+  EXPECT_EQ(same.out.find("Warnings"), std::string::npos) << same.out;
+}
+
 // A picture whose header is sound but whose pixels are cut off does not load in the game either.
 TEST_F(ContentCheck, APictureCutShortDoesNotLoad) {
   std::string dir = MakeContent();

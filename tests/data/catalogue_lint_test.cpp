@@ -2,6 +2,7 @@
 // that are not finite, negative costs; each named once, in the player's language.
 #include <gtest/gtest.h>
 
+#include "data/catalogue_images.h"
 #include "data/catalogue_lint.h"
 #include "data/xml_file.h"
 #include "support/language.h"
@@ -96,3 +97,35 @@ TEST(CatalogueLint, APriceMustBeAFiniteNumber) {
 }
 
 }  // namespace
+
+// Only a name that stays inside img/ is opened; ".." as part of a file name is harmless.
+TEST(PictureNames, OnlyNamesThatStayInsideTheImgFolderAreOpened) {
+  struct Case {
+    const char* name;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"house.png", true},      {"sub/house.png", true}, {"..house.png", true},
+      {"a..b/c.png", true},     {"../house.png", false}, {"..", false},
+      {"sub/../house.png", false}, {"sub/..", false},    {"/etc/passwd", false},
+      {"//x.png", false},
+  };
+  const ImageLoader counting{[](const std::string&) { return 1; },
+                             [](int, int* w, int* h) { *w = *h = 4; },
+                             [](const std::string&, int total, int, int, int, int, int* handles) {
+                               for (int i = 0; i < total; ++i) handles[i] = 1;
+                               return 0;
+                             },
+                             [](const std::string&, int* w, int* h) {
+                               *w = *h = 4;
+                               return true;
+                             }};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PictureNameStaysInside(c.name), c.inside);
+    EXPECT_EQ(LoadCatalogueImage(counting, ".", c.name), c.inside ? 1 : -1);
+    int handles[4];
+    LoadDirectionStrip(counting, ".", c.name, handles);
+    EXPECT_EQ(handles[0], c.inside ? 1 : -1);
+  }
+}

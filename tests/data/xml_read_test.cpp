@@ -119,6 +119,54 @@ TEST(XmlRead, FilesThatDoNotLoadGiveAnEmptyPointerAndAReason) {
   EXPECT_EQ(error, "cannot open the file");
 }
 
+// libxml2 compares each attribute of an element with every one before it, so 100 000 of them took
+// a minute: a document with more than 64 on one element is refused before it is parsed, wherever
+// they are written; '=' that makes no attribute does not count.
+TEST(XmlRead, AnElementWithMoreThan64AttributesIsRefusedBeforeParsing) {
+  ScopedLanguage english("en");
+  auto attributes = [](int count, const std::string& equals = "=") {
+    std::string written;
+    for (int i = 0; i < count; ++i) written += " a" + std::to_string(i) + equals + "'x'";
+    return written;
+  };
+  auto utf16 = [](const std::string& ascii) {
+    std::string wide = "\xFF\xFE";
+    for (char c : ascii) wide += std::string{c, '\0'};
+    return wide;
+  };
+  struct Case {
+    const char* label;
+    std::string bytes;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"64 attributes", "<r" + attributes(64) + "/>", true},
+      {"65 attributes", "<r" + attributes(65) + "/>", false},
+      {"100 000 attributes", "<r><a" + attributes(100000) + "/></r>", false},
+      {"'=' and '>' inside values", "<r><a" + attributes(60) + " b='=>=' c=\"='=\"/></r>", true},
+      {"'=' in comments, CDATA and text",
+       "<r><!--<a" + attributes(65) + "/>--><![CDATA[<a" + attributes(65) + "/>]]><b>x=y=z</b></r>", true},
+      {"65 in an entity's replacement", "<!DOCTYPE r [<!ENTITY e \"<a" + attributes(65) + "/>\">]><r>&e;</r>", false},
+      {"64 in an entity's replacement", "<!DOCTYPE r [<!ENTITY e \"<a" + attributes(64) + "/>\">]><r>&e;</r>", true},
+      {"markup written as character references",
+       "<!DOCTYPE r [<!ENTITY e \"&#60;a" + attributes(65, "&#x3D;") + "/&#62;\">]><r>&e;</r>", false},
+      {"and with leading zeros",
+       "<!DOCTYPE r [<!ENTITY e \"&#00000000000000000060;a" + attributes(65, "&#x000000000000003D;") +
+           "/>\">]><r>&e;</r>",
+       false},
+      {"65 in UTF-16", utf16("<r" + attributes(65) + "/>"), false},
+      {"64 in UTF-16", utf16("<r" + attributes(64) + "/>"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::string error;
+    EXPECT_EQ(LoadText(c.bytes, &error) != nullptr, c.loads) << error;
+    if (!c.loads) {
+      EXPECT_EQ(error, "an element has more than 64 attributes");
+    }
+  }
+}
+
 // Every reason reaches the player in their language, the external entity's too.
 TEST(XmlRead, TheExternalEntityReasonIsTranslated) {
   ScopedLanguage english("en");

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "economy/economy_tick.h"
+#include "state/invariant.h"
 #include "economy_fixture.h"
 
 namespace {
@@ -364,20 +365,126 @@ TEST_F(TickTest, AStockThatIsNotANumberIsCleared) {
   EXPECT_EQ(g_goods[kTools].stock, 0.0);
 }
 
-TEST_F(TickTest, AnUnsortedListStillReplacesTheRightRecord) {
-  // A list out of building order (made by hand: loading sorts); the successor goes in front of the
-  // record it replaces.
+// A list out of building order is a programming error (loading sorts, placing inserts sorted, a
+// turn sorts): a build with assertions stops at once; a Release build puts the list in order and
+// replaces the right record.
+TEST_F(TickTest, AnUnsortedListStopsTheTickOrIsPutInOrderFirst) {
   const int house = AddType(1, 1);
   const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
   const int well = AddType(1, 1);
   auto far = Place(well, 9, 9);
-  auto tentRecord = Place(tent, 1, 1);
+  Place(tent, 1, 1);
+  if (AssertionsStop()) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(EconomyTick(g_town), "building order");
+    return;
+  }
   ScriptDraws({0});
   EconomyTick(g_town);
   ASSERT_EQ(g_buildings.size(), 2u);
   EXPECT_EQ(g_buildings[0]->type, house);
   EXPECT_EQ(g_buildings[1], far);
   EXPECT_ALL_DRAWS_USED(1);
+}
+
+// The same replacement in a list in building order: the successor takes the old record's place
+// and the building after it is left alone.
+TEST_F(TickTest, TheSuccessorReplacesTheRightRecord) {
+  const int house = AddType(1, 1);
+  const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
+  const int well = AddType(1, 1);
+  auto tentRecord = Place(tent, 1, 1);
+  auto far = Place(well, 9, 9);
+  ScriptDraws({0});
+  EconomyTick(g_town);
+  ASSERT_EQ(g_buildings.size(), 2u);
+  EXPECT_EQ(g_buildings[0]->type, house);
+  EXPECT_NE(g_buildings[0], tentRecord);
+  EXPECT_EQ(g_buildings[1], far);
+  EXPECT_ALL_DRAWS_USED(1);
+}
+
+// A successor of another footprint keeps the anchor and facing; the cells it would add must be
+// free and on the 40 x 40 map, or the building stays as it is that tick: no evolution, no decay,
+// nothing paid.
+TEST_F(TickTest, AnEvolutionWaitsForRoomForItsSuccessor) {
+  struct Neighbour {
+    int x = 0, y = 0;  // a type of this many cells...
+    int ax = -1, ay = -1;  // ...anchored here; none when ax < 0
+  };
+  struct Case {
+    const char* what;
+    int successorX, successorY;
+    int x, y, direction;  // the tent
+    Neighbour neighbour;
+    bool evolves;
+  };
+  const Case cases[] = {
+      {"3 x 3 with room", 3, 3, 5, 5, 0, {}, true},
+      {"a neighbour on a cell the successor adds", 3, 3, 5, 5, 0, {1, 1, 3, 5}, false},
+      {"a neighbour just beyond it", 3, 3, 5, 5, 0, {1, 1, 2, 5}, true},
+      {"a 2 x 2 neighbour anchored outside reaching in", 3, 3, 5, 5, 0, {2, 2, 6, 3}, false},
+      {"at the left edge of the map", 3, 3, 1, 5, 0, {}, false},
+      {"at the top edge of the map", 3, 3, 5, 0, 0, {}, false},
+      {"in the far corner", 3, 3, 39, 39, 0, {}, true},
+      {"3 x 1 turned: it grows along y", 3, 1, 0, 5, 1, {}, true},
+      {"3 x 1 turned, against the top edge", 3, 1, 5, 1, 1, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_buildingTypes.clear();
+    g_buildings.clear();
+    g_stage = 0;
+    SetStocks(g_town, {0.0, 5.0, 0.0});
+    const int manor = AddType(c.successorX, c.successorY, 2, 0, 0, {{kWood, 3}});
+    const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, manor);
+    std::shared_ptr<Building> tentRecord, neighbour;
+    auto placeNeighbour = [&] {
+      if (c.neighbour.ax >= 0) neighbour = Place(AddType(c.neighbour.x, c.neighbour.y), c.neighbour.ax, c.neighbour.ay);
+    };
+    const bool neighbourFirst = c.neighbour.ax < c.x || (c.neighbour.ax == c.x && c.neighbour.ay < c.y);
+    if (neighbourFirst) placeNeighbour();
+    tentRecord = Place(tent, c.x, c.y, c.direction);
+    if (!neighbourFirst) placeNeighbour();
+    ScriptDraws({0});
+    const TickReport report = EconomyTick(g_town);
+    EXPECT_ALL_DRAWS_USED(1);
+    EXPECT_TRUE(report.decays.empty());
+    ASSERT_EQ(g_buildings.size(), neighbour ? 2u : 1u);
+    const std::size_t at = neighbourFirst && neighbour ? 1 : 0;
+    if (c.evolves) {
+      EXPECT_EQ(g_buildings[at]->type, manor);
+      EXPECT_EQ(report.evolutions.size(), 1u);
+      EXPECT_DOUBLE_EQ(g_goods[kWood].stock, 2.0);
+      EXPECT_EQ(g_stage, 2);
+    } else {
+      EXPECT_EQ(g_buildings[at], tentRecord);
+      EXPECT_EQ(tentRecord->type, tent);
+      EXPECT_TRUE(report.evolutions.empty());
+      EXPECT_DOUBLE_EQ(g_goods[kWood].stock, 5.0);
+      EXPECT_EQ(g_stage, 0);
+    }
+    if (neighbour) {
+      EXPECT_EQ(g_buildings[1 - at], neighbour);
+    }
+  }
+}
+
+// A chain of evolutions in one tick stops at the first successor without room.
+TEST_F(TickTest, AChainOfEvolutionsStopsWhereTheRoomEnds) {
+  const int manor = AddType(3, 3);
+  const int house = AddType(2, 2, 0, 0, 0, {}, {}, {}, manor);
+  const int tent = AddType(1, 1, 0, 0, 0, {}, {}, {}, house);
+  const int well = AddType(1, 1);
+  auto wellRecord = Place(well, 2, 4);  // on the manor's cells, not the house's
+  Place(tent, 4, 4);
+  ScriptDraws({0, 0});  // tent -> house, then house -> manor draws in but has no room
+  const TickReport report = EconomyTick(g_town);
+  ASSERT_EQ(g_buildings.size(), 2u);
+  EXPECT_EQ(g_buildings[0], wellRecord);
+  EXPECT_EQ(g_buildings[1]->type, house);
+  EXPECT_EQ(report.evolutions.size(), 1u);
+  EXPECT_ALL_DRAWS_USED(2);
 }
 
 }  // namespace

@@ -62,6 +62,55 @@ TEST(NameField, TypingAndEditingKeysWorkOnWholeCharacters) {
   EXPECT_FALSE(EditNameField(&field, "Return"));
 }
 
+// A name grows to the longest a file name may be (255 bytes a part between slashes, the ".sav"
+// included) and a path (4095 bytes); text that would go beyond is refused whole, so no character
+// is split, no ".sav" goes in cut short, and what was typed stays as it was.
+TEST(NameField, TypingStopsAtTheLongestNameWithoutSplittingACharacter) {
+  const std::string part254(254, 'n');
+  std::string longPath;  // 4094 bytes in parts of 200
+  while (longPath.size() < 4094) longPath += longPath.size() % 201 == 200 ? '/' : 'd';
+  struct Case {
+    const char* label;
+    std::string before;  // in the field, the cursor at its end
+    std::size_t cursor;  // where the cursor stands in it
+    std::string typed;
+    std::string after;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"the 255th byte goes in", part254, 254, "x", part254 + "x", true},
+      {"the 256th does not", part254 + "x", 255, "y", part254 + "x", false},
+      {"a two-byte character is refused at 254 + 2", part254, 254, "\xc3\xa9", part254, false},
+      {"a three-byte character where one byte is left", part254, 254, "\xe7\x94\xba", part254, false},
+      {"two characters of which only one fits", std::string(250, 'n'), 250,
+       "\xe7\x94\xba\xe7\x94\xba", std::string(250, 'n'), false},
+      {"\".sav\" where only \".sa\" fits", std::string(252, 'n'), 252, ".sav", std::string(252, 'n'), false},
+      {"\".sav\" where it fits", std::string(251, 'n'), 251, ".sav", std::string(251, 'n') + ".sav", true},
+      {"inserting in the middle counts the whole part", part254 + "x", 10, "y", part254 + "x", false},
+      {"a slash starts a new part", part254 + "x", 255, "/y", part254 + "x/y", true},
+      {"another part has room of its own", "a/" + part254, 256, "x", "a/" + part254 + "x", true},
+      {"the whole path takes 4095 bytes", longPath, longPath.size(), "x", longPath + "x", true},
+      {"but not 4096", longPath, longPath.size(), "xy", longPath, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    NameField field{c.before, c.cursor, c.cursor};
+    EXPECT_EQ(InsertTyped(&field, c.typed), c.whole);
+    EXPECT_EQ(field.utf8.size(), c.after.size());
+    EXPECT_TRUE(field.utf8 == c.after);
+  }
+  // In place of a selection, what stays counts: a full field whose selection is typed over takes
+  // a new name; text refused leaves the selection as it was.
+  NameField full{std::string(255, 'n'), 255, 0};
+  EXPECT_TRUE(InsertTyped(&full, "town.sav"));
+  EXPECT_EQ(full.utf8, "town.sav");
+  NameField partly{std::string(255, 'n'), 255, 250};
+  EXPECT_FALSE(InsertTyped(&partly, "0123456789"));
+  EXPECT_EQ(partly.utf8, std::string(255, 'n'));
+  EXPECT_EQ(partly.anchor, 250u);
+  EXPECT_EQ(partly.cursor, 255u);
+}
+
 class Chooser : public testing::Test {
  protected:
   void SetUp() override {
@@ -395,9 +444,23 @@ TEST_F(Chooser, NamesThatAreNotUtf8AreShownLossilyAndChosenByTheirRealName) {
 
 TEST_F(Chooser, ANameTheFileSystemCannotHoldFails) {
   FileChooser chooser = OpenFileChooser(ChooserMode::Save, dir, "");
-  ChooserTyped(&chooser, std::string(300, 'n'));
+  // Typing stops at 255 bytes (TypingStopsAtTheLongestName...): the name is put in as it is.
+  chooser.name.utf8 = std::string(300, 'n');
   ChooserAccept(&chooser);
   EXPECT_EQ(chooser.state, ChooserState::Failed);
+}
+
+// Typing past the limit tells the player why nothing more goes in.
+TEST_F(Chooser, ACharacterBeyondTheLongestNameIsRefusedWithANote) {
+  FileChooser chooser = OpenFileChooser(ChooserMode::Save, dir, "");
+  const std::string longest = std::string(251, 'n') + ".sav";
+  ChooserTyped(&chooser, longest);
+  EXPECT_EQ(chooser.note, "");
+  ChooserTyped(&chooser, "n");
+  EXPECT_EQ(chooser.name.utf8, longest);
+  EXPECT_NE(chooser.note, "");
+  ChooserAccept(&chooser);
+  EXPECT_EQ(chooser.state, ChooserState::Chosen) << "255 bytes with the extension typed are a name";
 }
 
 TEST_F(Chooser, NamesUpToTheFileSystemsLimitAreChosen) {
@@ -412,7 +475,13 @@ TEST_F(Chooser, NamesUpToTheFileSystemsLimitAreChosen) {
                         {std::string(252, 'n') + ".sav", ChooserState::Failed}};
   for (const Case& c : cases) {
     FileChooser chooser = OpenFileChooser(ChooserMode::Save, dir, "");
-    ChooserTyped(&chooser, c.typed);
+    // The field takes no more than a file name (TypingStopsAtTheLongestName...); a longer one,
+    // put there as it is, is still refused when chosen.
+    if (c.typed.size() <= kLongestNamePart) {
+      ChooserTyped(&chooser, c.typed);
+    } else {
+      chooser.name.utf8 = c.typed;
+    }
     ChooserAccept(&chooser);
     EXPECT_EQ(chooser.state, c.state) << c.typed.size() << " bytes typed";
     if (c.state == ChooserState::Chosen) {

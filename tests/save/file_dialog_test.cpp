@@ -187,6 +187,26 @@ TEST_F(FileDialogPicture, TheCompositionIsShownInTheFieldInPlaceOfTheSelection) 
   EXPECT_EQ(fieldTexts(), "[まち][a.sav]");
 }
 
+// Counted, not timed: the field is measured outwards from the cursor, so a name forty times as
+// long costs its picture no more measuring (it once grew with the square of the name).
+TEST_F(FileDialogPicture, TheFieldMeasuresWhatItShowsHoweverLongTheName) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  const std::string dir = ScratchDir();
+  auto measuredFor = [&](std::size_t length) {
+    FileChooser chooser = OpenFileChooser(ChooserMode::Save, dir, "");
+    chooser.name.utf8.clear();
+    while (chooser.name.utf8.size() < length) chooser.name.utf8 += "town/";
+    chooser.name.cursor = chooser.name.anchor = chooser.name.utf8.size();
+    const long long before = MeasuredTextBytes();
+    DrawFileDialog(chooser, nullptr);
+    return MeasuredTextBytes() - before;
+  };
+  const long long shortName = measuredFor(100);
+  const long long longName = measuredFor(4000);
+  EXPECT_GT(shortName, 0);
+  EXPECT_LT(longName, 2 * shortName);
+}
+
 TEST_F(FileDialogPicture, UnderscoresAreDrawnInsideTheirRowsAlsoOnTheSelectionBar) {
   const std::string dir = ScratchDir();
   WriteFile(dir + "/a_b.sav", "x");
