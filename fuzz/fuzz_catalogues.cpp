@@ -53,9 +53,9 @@ std::vector<std::shared_ptr<ResourceType>> ShippedGoods() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  std::string error;
-  const std::shared_ptr<XMLNodes> root = ParseXMLText(bytes, &error);
-  if (!root) return 0;
+  const Result<std::shared_ptr<XMLNodes>> parsed = ParseXMLText(bytes);
+  if (!parsed) return 0;
+  const std::shared_ptr<XMLNodes> root = *parsed;
   const ImageLoader images{LoadImage, ImageSize, LoadTiles, Measure};
   const std::string dataDir = "content";
 

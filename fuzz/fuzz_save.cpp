@@ -49,9 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)ready;
   ResetGame();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  std::string error;
-  const std::shared_ptr<XMLNodes> root = ParseXMLText(bytes, &error);
-  if (!root) return 0;
+  const Result<std::shared_ptr<XMLNodes>> parsed = ParseXMLText(bytes);
+  if (!parsed) return 0;
+  const std::shared_ptr<XMLNodes> root = *parsed;
   const Result<SaveData> first = ReadSaveTree(*root, g_buildingTypes, GoodTypes(g_goods));
   if (!first) return 0;
   ApplySaveData(g_town, *first);
@@ -64,12 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fprintf(stderr, "the writer refused the game read from the input\n");
     __builtin_trap();
   }
-  const std::shared_ptr<XMLNodes> again = ParseXMLText(*written, &error);
+  const Result<std::shared_ptr<XMLNodes>> again = ParseXMLText(*written);
   if (!again) {
-    std::fprintf(stderr, "the written save does not parse: %s\n", error.c_str());
+    std::fprintf(stderr, "the written save does not parse: %s\n", again.problem().c_str());
     __builtin_trap();
   }
-  const Result<SaveData> second = ReadSaveTree(*again, g_buildingTypes, GoodTypes(g_goods));
+  const Result<SaveData> second = ReadSaveTree(**again, g_buildingTypes, GoodTypes(g_goods));
   if (!second) {
     std::fprintf(stderr, "the written save does not read: %s\n", second.problem().c_str());
     __builtin_trap();

@@ -112,10 +112,10 @@ void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& co
 // Loads a catalogue's tree for the separate walk; the loaders read the file themselves.
 std::shared_ptr<XMLNodes> CatalogueTree(const std::string& dataDir, const char* file,
                                         std::vector<std::string>& problems) {
-  std::string why;
-  auto root = LoadXMLFile(dataDir + "/" + file, &why);
-  if (!root) problems.push_back(Format(_("%s: 読めません: %s"), file, why.c_str()));
-  return root;
+  Result<std::shared_ptr<XMLNodes>> root = LoadXMLFile(dataDir + "/" + file);
+  if (root) return *root;
+  problems.push_back(Format(_("%s: 読めません: %s"), file, root.problem().c_str()));
+  return nullptr;
 }
 
 CheckResult Check(const CheckOptions& options) {

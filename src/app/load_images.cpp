@@ -33,15 +33,15 @@ std::string PictureProblem(const std::string& path) {
 namespace {
 
 // The sentence for a sheet without which the map or the tabs would draw nothing.
-std::string UnusableSheet(const char* relativePath, const std::vector<int>& tiles) {
-  if (!tiles.empty() && tiles[0] != kFailedImage) return "";
-  return Format(_("%s を読み込めません: %s"), relativePath,
-                PictureProblem(DataPath(relativePath)).c_str());
+Done UsableSheet(const char* relativePath, const std::vector<int>& tiles) {
+  if (!tiles.empty() && tiles[0] != kFailedImage) return {};
+  return Problem{Format(_("%s を読み込めません: %s"), relativePath,
+                        PictureProblem(DataPath(relativePath)).c_str())};
 }
 
 }  // namespace
 
-std::string LoadImages() {
+Done LoadImages() {
   const int chipCount = g_config[kChipVariety] > 0 ? g_config[kChipVariety] : 0;
   g_chipImages.assign(chipCount, kFailedImage);
   if (chipCount > 0)
@@ -55,7 +55,6 @@ std::string LoadImages() {
   LoadSheet("img/numchip.png", 3, &g_numChipImages);
   LoadSheet("img/permevolve.png", 2, &g_permEvolveImages);
   g_eraseImage = LoadImage(DataPath("img/erase.png"));
-  if (std::string problem = UnusableSheet("img/Chip.png", g_chipImages); !problem.empty())
-    return problem;
-  return UnusableSheet("img/infochip.png", g_infoChipImages);
+  if (Done chips = UsableSheet("img/Chip.png", g_chipImages); !chips) return chips;
+  return UsableSheet("img/infochip.png", g_infoChipImages);
 }

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-// "" when the chip and tab sheets loaded; else a sentence naming the first that did not and why.
-std::string LoadImages();
+#include "i18n/result.h"
+
+// Loads them; a problem naming the first of the chip and tab sheets that did not load and why.
+Done LoadImages();
 
 // Cuts a sheet of `count` equal tiles lying side by side: the tile width is the sheet width
 // divided by count (truncating), the tile height the sheet height. Exposed for tests.

@@ -55,17 +55,17 @@ Scene_Base* Scene_Init::Update() {
 
   // Without the chips the map is black, without the tabs the goods and options (saving and
   // loading with them) are out of reach.
-  if (std::string unusable = LoadImages(); !unusable.empty())
-    return Fail(_("画像を読み込めませんでした"), unusable);
+  if (const Done loaded = LoadImages(); !loaded)
+    return Fail(_("画像を読み込めませんでした"), loaded.problem());
   const ImageLoader images{&LoadImage, &GetImageSize, &LoadImageTiles, &ReadImageFileSize};
-  std::string error;
-  const auto resourceTypes = LoadResourceTypes(g_dataDir, images, &error);
-  if (!error.empty()) return Fail(_("資源の定義を読み込めませんでした"), error);
+  const auto resourceTypes = LoadResourceTypes(g_dataDir, images);
+  if (!resourceTypes) return Fail(_("資源の定義を読み込めませんでした"), resourceTypes.problem());
   // Building definitions name resources, so they come second.
-  g_buildingTypes = LoadBuildingTypes(g_dataDir, resourceTypes, images, &error);
-  if (!error.empty()) return Fail(_("建物の定義を読み込めませんでした"), error);
+  auto buildingTypes = LoadBuildingTypes(g_dataDir, *resourceTypes, images);
+  if (!buildingTypes) return Fail(_("建物の定義を読み込めませんでした"), buildingTypes.problem());
+  g_buildingTypes = std::move(*buildingTypes);
 
-  g_goods = GoodsOf(resourceTypes);
+  g_goods = GoodsOf(*resourceTypes);
   SetStartingState();
   g_economySpeed = g_startSpeed;
   MarkGameUnchanged();

@@ -124,21 +124,13 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
   return result;
 }
 
-std::vector<std::shared_ptr<BuildingType>> LoadBuildingTypes(
+Result<std::vector<std::shared_ptr<BuildingType>>> LoadBuildingTypes(
     const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,
-    const ImageLoader& images, std::string* error) {
-  if (error) error->clear();
-  std::string why;
-  auto root = LoadXMLFile(dataDir + "/building.xml", &why);
-  if (!root) {
-    if (error) *error = dataDir + "/building.xml: " + why;
-    return {};
-  }
+    const ImageLoader& images) {
+  const Result<std::shared_ptr<XMLNodes>> root = LoadXMLFile(dataDir + "/building.xml");
+  if (!root) return Problem{dataDir + "/building.xml: " + root.problem()};
   std::string refused;
-  auto types = BuildingTypesFromTree(*root, dataDir, resources, images, &refused);
-  if (!refused.empty()) {
-    if (error) *error = dataDir + "/building.xml: " + refused;
-    return {};
-  }
+  auto types = BuildingTypesFromTree(**root, dataDir, resources, images, &refused);
+  if (!refused.empty()) return Problem{dataDir + "/building.xml: " + refused};
   return types;
 }

@@ -9,13 +9,13 @@
 #include "data/image_loader.h"
 #include "data/resource_type.h"
 #include "data/xml_nodes.h"
+#include "i18n/result.h"
 
-// Empty, with *error naming the file, when building.xml is missing or not well-formed or names a
-// picture outside the img folder; *error
-// is cleared otherwise.
-std::vector<std::shared_ptr<BuildingType>> LoadBuildingTypes(
+// A problem naming the file when building.xml is missing or not well-formed or names a picture
+// outside the img folder.
+Result<std::vector<std::shared_ptr<BuildingType>>> LoadBuildingTypes(
     const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,
-    const ImageLoader& images, std::string* error);
+    const ImageLoader& images);
 // The same from a tree already read (the root element of building.xml). A picture name that
 // leads out of the img folder loads no picture; the first one's reason goes to *refused when
 // given (LoadBuildingTypes then fails with it).

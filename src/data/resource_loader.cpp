@@ -31,21 +31,12 @@ std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes&
   return result;
 }
 
-std::vector<std::shared_ptr<ResourceType>> LoadResourceTypes(const std::string& dataDir,
-                                                             const ImageLoader& images,
-                                                             std::string* error) {
-  if (error) error->clear();
-  std::string why;
-  auto root = LoadXMLFile(dataDir + "/resource.xml", &why);
-  if (!root) {
-    if (error) *error = dataDir + "/resource.xml: " + why;
-    return {};
-  }
+Result<std::vector<std::shared_ptr<ResourceType>>> LoadResourceTypes(const std::string& dataDir,
+                                                                     const ImageLoader& images) {
+  const Result<std::shared_ptr<XMLNodes>> root = LoadXMLFile(dataDir + "/resource.xml");
+  if (!root) return Problem{dataDir + "/resource.xml: " + root.problem()};
   std::string refused;
-  auto types = ResourceTypesFromTree(*root, dataDir, images, &refused);
-  if (!refused.empty()) {
-    if (error) *error = dataDir + "/resource.xml: " + refused;
-    return {};
-  }
+  auto types = ResourceTypesFromTree(**root, dataDir, images, &refused);
+  if (!refused.empty()) return Problem{dataDir + "/resource.xml: " + refused};
   return types;
 }

@@ -7,13 +7,12 @@
 #include "data/image_loader.h"
 #include "data/resource_type.h"
 #include "data/xml_nodes.h"
+#include "i18n/result.h"
 
-// Empty, with *error naming the file, when resource.xml is missing or not well-formed or names a
-// picture outside the img folder; *error
-// is cleared otherwise (an empty root gives an empty catalogue and no error).
-std::vector<std::shared_ptr<ResourceType>> LoadResourceTypes(const std::string& dataDir,
-                                                             const ImageLoader& images,
-                                                             std::string* error);
+// A problem naming the file when resource.xml is missing or not well-formed or names a picture
+// outside the img folder (an empty root gives an empty catalogue).
+Result<std::vector<std::shared_ptr<ResourceType>>> LoadResourceTypes(const std::string& dataDir,
+                                                                     const ImageLoader& images);
 // The same from a tree already read (the root element of resource.xml). A picture name that
 // leads out of the img folder loads no picture; the first one's reason goes to *refused when
 // given (LoadResourceTypes then fails with it).

@@ -8,16 +8,14 @@
 #include <string>
 
 #include "data/xml_nodes.h"
+#include "i18n/result.h"
 
-// The root element's node, or an empty pointer when the file is missing, unreadable, not
-// well-formed, or holds text CP932 cannot represent.
-std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path);
-// The same, with a one-line reason in *error (UTF-8) when it fails.
-std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* error);
+// The root element's node (never empty), or a one-line problem when the file is missing,
+// unreadable, not well-formed, or holds text CP932 cannot represent.
+Result<std::shared_ptr<XMLNodes>> LoadXMLFile(const std::string& path);
 
-// The root element's node of a document held in memory (the bytes of a file), or an empty
-// pointer with a one-line reason in *error, as LoadXMLFile gives them.
-std::shared_ptr<XMLNodes> ParseXMLText(const std::string& bytes, std::string* error);
+// The same for a document held in memory (the bytes of a file).
+Result<std::shared_ptr<XMLNodes>> ParseXMLText(const std::string& bytes);
 
 // True when ParseXMLText would read `bytes` as exactly `root` (the same names, texts and
 // children, and nothing it would check further), found by walking the parsed document beside

@@ -271,42 +271,30 @@ std::string LastErrorText(xmlParserCtxt* context) {
 
 }  // namespace
 
-std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path, std::string* error) {
-  std::string ignored;
-  std::string& why = error ? *error : ignored;
+Result<std::shared_ptr<XMLNodes>> LoadXMLFile(const std::string& path) {
   RegisterShiftJisAliases();
 
   // A folder opens as a file and reads as empty, which would send its owner looking for a
   // fault in a file that is not there.
   std::error_code failed;
-  if (std::filesystem::is_directory(path, failed)) {
-    why = _("ファイルではなくフォルダです");
-    return nullptr;
-  }
+  if (std::filesystem::is_directory(path, failed))
+    return Problem{_("ファイルではなくフォルダです")};
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = _("ファイルを開けません");
-    return nullptr;
-  }
+  if (!in)
+    return Problem{_("ファイルを開けません")};
   // Read no further than one byte past the limit, however large the file is.
   std::string bytes;
   char chunk[1 << 16];
   while (bytes.size() <= kMaxFileBytes && (in.read(chunk, sizeof chunk) || in.gcount() > 0))
     bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) {
-    why = _("ファイルを読めません");
-    return nullptr;
-  }
-  if (bytes.empty()) {
-    why = _("ファイルが空です");
-    return nullptr;
-  }
-  if (bytes.size() > kMaxFileBytes) {
-    why = _("ファイルが大きすぎます");
-    return nullptr;
-  }
+  if (in.bad())
+    return Problem{_("ファイルを読めません")};
+  if (bytes.empty())
+    return Problem{_("ファイルが空です")};
+  if (bytes.size() > kMaxFileBytes)
+    return Problem{_("ファイルが大きすぎます")};
 
-  return ParseXMLText(bytes, &why);
+  return ParseXMLText(bytes);
 }
 
 namespace {
@@ -364,11 +352,10 @@ bool XMLBytesHold(const std::string& bytes, const XMLNodes& root) {
   return same;
 }
 
-std::shared_ptr<XMLNodes> ParseXMLText(const std::string& bytes, std::string* error) {
-  std::string ignored;
-  std::string& why = error ? *error : ignored;
+Result<std::shared_ptr<XMLNodes>> ParseXMLText(const std::string& bytes) {
+  std::string why;
   xmlDoc* doc = ParseDocument(bytes, why);
-  if (!doc) return nullptr;
+  if (!doc) return Problem{why};
 
   std::shared_ptr<XMLNodes> root;
   xmlNode* element = xmlDocGetRootElement(doc);
@@ -380,7 +367,6 @@ std::shared_ptr<XMLNodes> ParseXMLText(const std::string& bytes, std::string* er
     if (!root) why = state.error;
   }
   xmlFreeDoc(doc);
+  if (!root) return Problem{why};
   return root;
 }
-
-std::shared_ptr<XMLNodes> LoadXMLFile(const std::string& path) { return LoadXMLFile(path, nullptr); }

@@ -124,8 +124,7 @@ Result<SaveData> ReadSaveTree(const XMLNodes& root,
 Result<SaveData> ReadSaveFile(const std::string& path,
                               const std::vector<std::shared_ptr<BuildingType>>& buildingTypes,
                               const std::vector<std::shared_ptr<ResourceType>>& resourceTypes) {
-  std::string why;
-  auto root = LoadXMLFile(path, &why);
-  if (!root) return Problem{why};
-  return ReadSaveTree(*root, buildingTypes, resourceTypes);
+  const Result<std::shared_ptr<XMLNodes>> root = LoadXMLFile(path);
+  if (!root) return Problem{root.problem()};
+  return ReadSaveTree(**root, buildingTypes, resourceTypes);
 }

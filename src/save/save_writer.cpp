@@ -128,7 +128,11 @@ Result<std::string> CheckedSaveBytes(const std::string& path) {
   // otherwise the loader reads them in full and says why.
   std::string reason;
   std::shared_ptr<XMLNodes> tree = written;
-  if (!XMLBytesHold(*bytes, *written)) tree = ParseXMLText(*bytes, &reason);
+  if (!XMLBytesHold(*bytes, *written)) {
+    const Result<std::shared_ptr<XMLNodes>> parsed = ParseXMLText(*bytes);
+    tree = parsed ? *parsed : nullptr;
+    reason = parsed.problem();
+  }
   if (tree) {
     const Result<SaveData> read = ReadSaveTree(*tree, g_buildingTypes, GoodTypes(g_goods));
     if (read) {

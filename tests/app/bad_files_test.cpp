@@ -240,7 +240,7 @@ int NoTiles(const std::string&, int total, int, int, int, int, int* handles) {
 TEST(BadFiles, TradingFromASaveBelowZeroLeavesTheGameUnchanged) {
   const std::string dir = MakeContent();
   std::string error;
-  g_goods = GoodsOf(LoadResourceTypes(dir, ImageLoader{NoImage, NoSize, NoTiles, NoMeasure}, &error));
+  g_goods = GoodsOf(ValueOr(LoadResourceTypes(dir, ImageLoader{NoImage, NoSize, NoTiles, NoMeasure}), &error));
   ASSERT_EQ(error, "");
   ASSERT_EQ(g_goods.size(), 1u);
   g_goods[0].type->price = 20;

@@ -1,3 +1,4 @@
+#include "support/succeeds.h"
 #include "shipped_content.h"
 
 #include <gtest/gtest.h>
@@ -80,10 +81,10 @@ void LoadShippedContent() {
   g_config = *config;
   ASSERT_EQ(g_config.size(), 6u);
   std::string error;
-  const auto resourceTypes = LoadResourceTypes(ContentDir(), SizeOnlyImageLoader(), &error);
+  const auto resourceTypes = ValueOr(LoadResourceTypes(ContentDir(), SizeOnlyImageLoader()), &error);
   ASSERT_EQ(error, "");
   g_goods = GoodsOf(resourceTypes);
-  g_buildingTypes = LoadBuildingTypes(ContentDir(), resourceTypes, SizeOnlyImageLoader(), &error);
+  g_buildingTypes = ValueOr(LoadBuildingTypes(ContentDir(), resourceTypes, SizeOnlyImageLoader()), &error);
   ASSERT_EQ(error, "");
   g_buildings.clear();
   SetStartingState();

@@ -1,6 +1,7 @@
 // The building catalogue: keys, values that carry over, resource and successor names, images.
 #include <gtest/gtest.h>
 
+#include "support/succeeds.h"
 #include "data/building_loader.h"
 #include "support/language.h"
 #include "fake_images.h"
@@ -22,7 +23,7 @@ std::vector<std::shared_ptr<BuildingType>> Load(const std::string& dir, const st
   WriteFile(dir + "/building.xml",
             "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?><buildings>" + body + "</buildings>");
   std::string error;
-  auto list = LoadBuildingTypes(dir, Resources(), images, &error);
+  auto list = ValueOr(LoadBuildingTypes(dir, Resources(), images), &error);
   EXPECT_EQ(error, "");
   return list;
 }
@@ -162,10 +163,10 @@ TEST(BuildingLoader, MissingOrBrokenFileIsAnErrorNamingIt) {
   std::string dir = ScratchDir();
   ImageLoader images = ResetFakeImages();
   std::string error;
-  EXPECT_TRUE(LoadBuildingTypes(dir, Resources(), images, &error).empty());
+  EXPECT_TRUE(ValueOr(LoadBuildingTypes(dir, Resources(), images), &error).empty());
   EXPECT_NE(error.find("building.xml"), std::string::npos);
   WriteFile(dir + "/building.xml", "<buildings><b><name>A</name></buildings>");
-  EXPECT_TRUE(LoadBuildingTypes(dir, Resources(), images, &error).empty());
+  EXPECT_TRUE(ValueOr(LoadBuildingTypes(dir, Resources(), images), &error).empty());
   EXPECT_NE(error.find("building.xml: line 1"), std::string::npos) << error;
 }
 

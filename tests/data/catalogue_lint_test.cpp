@@ -2,6 +2,7 @@
 // that are not finite, negative costs; each named once, in the player's language.
 #include <gtest/gtest.h>
 
+#include "support/succeeds.h"
 #include "data/catalogue_images.h"
 #include "data/catalogue_lint.h"
 #include "data/xml_file.h"
@@ -20,7 +21,7 @@ std::vector<std::shared_ptr<ResourceType>> Wood() {
 
 std::shared_ptr<XMLNodes> Parse(const std::string& text) {
   std::string error;
-  auto root = ParseXMLText(text, &error);
+  auto root = ValueOr(ParseXMLText(text), &error);
   EXPECT_TRUE(root) << error;
   return root;
 }

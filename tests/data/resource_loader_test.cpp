@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "support/succeeds.h"
 #include "data/resource_loader.h"
 #include "fake_images.h"
 #include "support/test_paths.h"
@@ -24,7 +25,7 @@ TEST(ResourceLoader, DefinitionsInFileOrderWithCarriedValuesAndComments) {
       "<r><name>D</name><price/><img>gone.png</img></r>"        // empty price reads as 0
       "</resources>");
   std::string error = "stale";
-  auto list = LoadResourceTypes(dir, images, &error);
+  auto list = ValueOr(LoadResourceTypes(dir, images), &error);
   EXPECT_EQ(error, "");
   ASSERT_EQ(list.size(), 5u);
   struct Expect { std::string name; int img; int price; };
@@ -48,7 +49,7 @@ TEST(ResourceLoader, PriceReadsAsAtoiClampedToInt) {
     SCOPED_TRACE(text);
     ImageLoader images = ResetFakeImages();
     WriteFile(dir + "/resource.xml", "<a><r><price>" + text + "</price></r></a>");
-    auto list = LoadResourceTypes(dir, images, nullptr);
+    auto list = ValueOr(LoadResourceTypes(dir, images));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]->price, price);
   }
@@ -62,7 +63,7 @@ TEST(ResourceLoader, KeysMatchExactlyAndEveryImgLoads) {
   WriteFile(dir + "/resource.xml", kHeader +
       "<a><r><name>X</name><Name>Y</Name><name >Z</name ><img>a.png</img>"
       "<img>\x96\xd8.png</img><other>q</other></r></a>");
-  auto list = LoadResourceTypes(dir, images, nullptr);
+  auto list = ValueOr(LoadResourceTypes(dir, images));
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0]->name, "Z");  // "name " with a trailing space in the end tag is still "name"
   EXPECT_EQ(list[0]->img, 101);
@@ -75,14 +76,14 @@ TEST(ResourceLoader, EmptyRootGivesAnEmptyCatalogueAndBrokenFilesAnError) {
   ImageLoader images = ResetFakeImages();
   WriteFile(dir + "/resource.xml", "<resources/>");
   std::string error = "stale";
-  EXPECT_TRUE(LoadResourceTypes(dir, images, &error).empty());
+  EXPECT_TRUE(ValueOr(LoadResourceTypes(dir, images), &error).empty());
   EXPECT_EQ(error, "");
   for (const std::string& bytes : {std::string("<resources><r>"), std::string()}) {
     WriteFile(dir + "/resource.xml", bytes);
-    EXPECT_TRUE(LoadResourceTypes(dir, images, &error).empty());
+    EXPECT_TRUE(ValueOr(LoadResourceTypes(dir, images), &error).empty());
     EXPECT_NE(error.find("resource.xml"), std::string::npos) << error;
   }
-  EXPECT_TRUE(LoadResourceTypes(dir + "/none", images, &error).empty());
+  EXPECT_TRUE(ValueOr(LoadResourceTypes(dir + "/none", images), &error).empty());
   EXPECT_NE(error.find("resource.xml"), std::string::npos);
 }
 

@@ -1,6 +1,7 @@
 // Reading XML files into trees: the shape of the tree, encodings, and files that must not load.
 #include <gtest/gtest.h>
 
+#include "support/succeeds.h"
 #include "data/xml_file.h"
 #include "support/language.h"
 #include "support/test_paths.h"
@@ -10,7 +11,7 @@ namespace {
 std::shared_ptr<XMLNodes> LoadText(const std::string& bytes, std::string* error = nullptr) {
   std::string path = ScratchDir() + "/doc.xml";
   WriteFile(path, bytes);
-  return LoadXMLFile(path, error);
+  return ValueOr(LoadXMLFile(path), error);
 }
 
 std::vector<std::string> ChildNames(const XMLNodes& node) {
@@ -115,7 +116,7 @@ TEST(XmlRead, FilesThatDoNotLoadGiveAnEmptyPointerAndAReason) {
     EXPECT_FALSE(error.empty());
   }
   std::string error;
-  EXPECT_FALSE(LoadXMLFile(ScratchDir() + "/missing.xml", &error));
+  EXPECT_FALSE(ValueOr(LoadXMLFile(ScratchDir() + "/missing.xml"), &error));
   EXPECT_EQ(error, "cannot open the file");
 }
 
@@ -203,7 +204,7 @@ TEST(XmlRead, ExternalEntityNeverPullsInALocalFile) {
     SCOPED_TRACE(doc);
     WriteFile(dir + "/doc.xml", doc);
     std::string error;
-    auto root = LoadXMLFile(dir + "/doc.xml", &error);
+    auto root = ValueOr(LoadXMLFile(dir + "/doc.xml"), &error);
     if (doc.find("&x;") != std::string::npos) {
       EXPECT_FALSE(root);
       EXPECT_NE(error.find("&x;"), std::string::npos);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "support/succeeds.h"
 #include "data/xml_file.h"
 #include "support/test_paths.h"
 
@@ -47,7 +48,7 @@ TEST(XmlWrite, MarkupCharactersRoundTrip) {
   std::string dir = ScratchDir();
   const std::string value = "a&b<c>d]]>e\"f'g\r\nh\ti  ";
   ASSERT_TRUE(SaveXMLFile(Parent("r", {Leaf("v", value)}), dir + "/a.xml"));
-  auto back = LoadXMLFile(dir + "/a.xml");
+  auto back = ValueOr(LoadXMLFile(dir + "/a.xml"));
   ASSERT_TRUE(back);
   EXPECT_EQ(ElementValue(*back->GetChildren()[0]), value);
 }
@@ -62,7 +63,7 @@ TEST(XmlWrite, TextIsWrittenAsCp932AndReadsBackTheSame) {
   ASSERT_TRUE(SaveXMLFile(Parent("root", {Leaf(name, text)}), dir + "/a.sav"));
   EXPECT_EQ(ReadFile(dir + "/a.sav"),
             kDeclaration + "<root><" + nameBytes + ">" + textBytes + "</" + nameBytes + "></root>\n");
-  auto back = LoadXMLFile(dir + "/a.sav");
+  auto back = ValueOr(LoadXMLFile(dir + "/a.sav"));
   ASSERT_TRUE(back);
   ASSERT_EQ(back->GetChildren().size(), 1u);
   EXPECT_EQ(back->GetChildren()[0]->GetName(), name);
@@ -72,7 +73,7 @@ TEST(XmlWrite, TextIsWrittenAsCp932AndReadsBackTheSame) {
 TEST(XmlWrite, NodeWithoutChildrenReadsBackEmpty) {
   std::string dir = ScratchDir();
   ASSERT_TRUE(SaveXMLFile(MakeXMLElement("root"), dir + "/a.xml"));
-  auto back = LoadXMLFile(dir + "/a.xml");
+  auto back = ValueOr(LoadXMLFile(dir + "/a.xml"));
   ASSERT_TRUE(back);
   EXPECT_EQ(back->GetName(), "root");
   EXPECT_TRUE(back->GetChildren().empty());
@@ -201,7 +202,7 @@ TEST(XmlWrite, BytesHoldTheirTreeExactlyWhenTheReadingGivesItBack) {
     ASSERT_TRUE(bytes);
     EXPECT_EQ(XMLBytesHold(*bytes, *c.tree), c.held);
     std::string why;
-    const auto read = ParseXMLText(*bytes, &why);
+    const auto read = ValueOr(ParseXMLText(*bytes), &why);
     ASSERT_TRUE(read) << why;
     EXPECT_EQ(SameTree(*read, *c.tree), c.held);
   }
