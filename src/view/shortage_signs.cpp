@@ -1,6 +1,8 @@
 #include "view/shortage_signs.h"
 
-#include "economy/checked.h"
+#include <cstddef>
+#include <vector>
+
 #include "platform/platform.h"
 #include "state/game_state.h"
 #include "view/map_view.h"
@@ -22,10 +24,19 @@ int MissingRequiredGood(const Town& town, const BuildingType& type) {
 }
 
 void DrawShortageSigns() {
+  // Whether each type misses a good, worked out once a frame rather than once a building.
+  static std::vector<char> missing;
+  missing.assign(g_buildingTypes.size(), 0);
+  bool any = false;
+  for (std::size_t type = 0; type < g_buildingTypes.size(); ++type) {
+    missing[type] = g_buildingTypes[type] && MissingRequiredGood(g_town, *g_buildingTypes[type]) >= 0;
+    any = any || missing[type];
+  }
+  if (!any) return;
   const int red = MakeColor(220, 40, 40);
   for (const auto& building : g_buildings) {
-    const BuildingType* type = FindBuildingType(building->type);
-    if (!type || type->requiredResources.empty() || MissingRequiredGood(g_town, *type) < 0)
+    if (building->type < 0 || building->type >= static_cast<int>(missing.size()) ||
+        !missing[building->type])
       continue;
     BuildingPicture picture;
     if (!PictureOf(*building, g_scrollX, g_scrollY, &picture)) continue;
@@ -34,10 +45,9 @@ void DrawShortageSigns() {
     if (left < 0 || left + kSignWidth >= kSidePanelLeft || top < kStripBottom ||
         top + kSignHeight >= kScreenHeight)
       continue;
+    // A red tag with an exclamation mark: the bar, then the dot below a red gap.
     DrawBox(left, top, left + kSignWidth - 1, top + kSignHeight - 1, red, true);
-    DrawBox(left, top, left + kSignWidth - 1, top + kSignHeight - 1, g_white, false);
-    // An exclamation mark: a bar and a dot.
-    DrawBox(left + 5, top + 3, left + 6, top + 10, g_white, true);
-    DrawBox(left + 5, top + 12, left + 6, top + 13, g_white, true);
+    DrawBox(left + 5, top + 3, left + 6, top + 13, g_white, true);
+    DrawBox(left + 5, top + 11, left + 6, top + 11, red, true);
   }
 }
