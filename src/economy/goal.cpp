@@ -5,6 +5,7 @@
 
 #include "economy/catalogue_rules.h"
 #include "economy/checked.h"
+#include "economy/net_income.h"
 #include "state/game_state.h"
 
 namespace {
@@ -40,10 +41,28 @@ std::vector<GoalShortage> Shortages(const Town& town, const BuildingType& type,
   return shortages;
 }
 
+// A building anchored off the map (only a doctored save holds one) plays no part in the goal.
+bool OnMap(const Town& town, const Building& building) {
+  return building.y >= 0 && building.y < static_cast<int>(town.terrain.size()) && building.x >= 0 &&
+         building.x < static_cast<int>(town.terrain[building.y].size());
+}
+
 bool Makes(const BuildingType& type, int good) {
   for (const ResourceIncome& income : type.incomeResources)
     if (income.resource == good && income.amount > 0.0) return true;
   return false;
+}
+
+// The cheapest offered type that makes `good`, -1 for none.
+int CheapestMaker(const Town& town, int good) {
+  int maker = -1;
+  for (std::size_t index = 0; index < g_buildingTypes.size(); ++index) {
+    const BuildingType* type = g_buildingTypes[index].get();
+    if (!type || !Offered(town, *type) || !Makes(*type, good)) continue;
+    if (maker >= 0 && type->buildMoney >= g_buildingTypes[maker]->buildMoney) continue;
+    maker = static_cast<int>(index);
+  }
+  return maker;
 }
 
 // For the first lacking good that no placed building makes: the cheapest offered type that does.
@@ -55,16 +74,31 @@ void FindProducer(const Town& town, Goal& goal) {
       made = made || (type && Makes(*type, shortage.good));
     }
     if (made) continue;
-    for (std::size_t index = 0; index < g_buildingTypes.size(); ++index) {
-      const BuildingType* type = g_buildingTypes[index].get();
-      if (!type || !Offered(town, *type) || !Makes(*type, shortage.good)) continue;
-      if (goal.producer >= 0 && type->buildMoney >= g_buildingTypes[goal.producer]->buildMoney)
-        continue;
-      goal.producer = static_cast<int>(index);
+    goal.producer = CheapestMaker(town, shortage.good);
+    if (goal.producer >= 0) {
       goal.producedGood = shortage.good;
+      return;
     }
-    if (goal.producer >= 0) return;
   }
+}
+
+bool FindShortage(const Town& town, Goal& goal) {
+  std::vector<double> net;
+  NetIncomePerTick(town, &net);
+  for (const auto& building : town.buildings) {
+    const BuildingType* type = FindBuildingType(building->type);
+    if (!type || !OnMap(town, *building)) continue;
+    for (int good : type->requiredResources) {
+      const Good* held = town.GoodAt(good);
+      if (!held || held->stock > 0.0 || net[good] > 0.0) continue;
+      goal.kind = Goal::Kind::Shortage;
+      goal.type = building->type;
+      goal.producedGood = good;
+      goal.producer = CheapestMaker(town, good);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -78,6 +112,7 @@ int LastStage() {
 
 Goal NextGoal(const Town& town) {
   Goal goal;
+  if (FindShortage(town, goal)) return goal;
   const int last = LastStage();
   if (town.stage >= last) {
     goal.kind = Goal::Kind::Complete;
@@ -90,7 +125,7 @@ Goal NextGoal(const Town& town) {
   for (std::size_t index = 0; index < town.buildings.size(); ++index) {
     const BuildingType* type = FindBuildingType(town.buildings[index]->type);
     const BuildingType* successor = type ? FindBuildingType(type->evolve) : nullptr;
-    if (!successor) continue;
+    if (!successor || !OnMap(town, *town.buildings[index])) continue;
     const int stage = StageLedTo(*type, town.stage);
     if (stage < 0) continue;
     std::vector<GoalShortage> shortages = Shortages(town, *type, *successor);

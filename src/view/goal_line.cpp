@@ -45,6 +45,7 @@ struct GoalKey {
 GoalKey g_goalKey;
 std::string g_goalLine;
 bool g_goalComplete = false;
+bool g_goalUrgent = false;
 std::optional<Finale> g_finale;
 
 std::string ShortageList(const std::vector<GoalShortage>& shortages) {
@@ -63,6 +64,12 @@ std::string ShortageList(const std::vector<GoalShortage>& shortages) {
 
 std::string GoalText(const Goal& goal) {
   switch (goal.kind) {
+    case Goal::Kind::Shortage:
+      if (goal.producer >= 0)
+        return Format(_("%sが切れて%sがなくなります: %sを建てるか買いましょう"),
+                      GoodName(goal.producedGood), TypeName(goal.type), TypeName(goal.producer));
+      return Format(_("%sが切れて%sがなくなります: 資源タブで買いましょう"),
+                    GoodName(goal.producedGood), TypeName(goal.type));
     case Goal::Kind::Complete:
       return _("町は完成しました。このまま町を育てられます");
     case Goal::Kind::Evolve:
@@ -118,9 +125,12 @@ void DrawGoalLine(int top) {
     g_goalKey.Take(g_town);
     const Goal goal = NextGoal(g_town);
     g_goalComplete = goal.kind == Goal::Kind::Complete;
+    g_goalUrgent = goal.kind == Goal::Kind::Shortage;
     g_goalLine = FitText(Format(_("目標: %s"), GoalText(goal).c_str()),
                          kSidePanelLeft - 2 * kLeft);
   }
   DrawText(kLeft, top, g_goalLine,
-           g_goalComplete ? MakeColor(255, 220, 90) : MakeColor(200, 235, 255));
+           g_goalUrgent     ? MakeColor(255, 130, 110)
+           : g_goalComplete ? MakeColor(255, 220, 90)
+                            : MakeColor(200, 235, 255));
 }

@@ -2,6 +2,8 @@
 // building to place when none does, and the finished town.
 #include "economy/goal.h"
 
+#include <vector>
+
 #include "economy_fixture.h"
 
 namespace {
@@ -89,6 +91,30 @@ TEST_F(GoalTest, WithNothingPlacedThatLeadsOnItNamesTheTypeToPlace) {
   EXPECT_EQ(NextGoal(g_town).type, l.field);
   g_buildingTypes[l.field]->buildable = false;
   EXPECT_EQ(NextGoal(g_town).kind, Goal::Kind::Grow);
+}
+
+TEST_F(GoalTest, AGoodThatIsOutAndNotComingComesFirstWithWhatMakesIt) {
+  const Lines l = AddLines();
+  // A hall that requires food, a field that makes it and a mill that eats more than it grows.
+  const int hall = AddType(1, 1, 0, 100, 0, {}, {}, {kFood});
+  const int mill = AddType(1, 1, 0, 100, 0, {}, {{kFood, -3.0}});
+  Place(l.hut, 5, 5);
+  Place(hall, 7, 7);
+  SetStocks(g_town, {0.0, 0.0, 0.0});
+  Goal goal = NextGoal(g_town);
+  EXPECT_EQ(goal.kind, Goal::Kind::Shortage);
+  EXPECT_EQ(goal.type, hall);
+  EXPECT_EQ(goal.producedGood, kFood);
+  EXPECT_EQ(goal.producer, l.field) << "the cheapest offered type that makes food";
+
+  Place(l.field, 9, 9);  // food comes now (the hut eats 1, the field makes 1... and no more)
+  EXPECT_EQ(NextGoal(g_town).kind, Goal::Kind::Shortage) << "made no faster than it is used";
+  Place(l.field, 11, 11);
+  EXPECT_EQ(NextGoal(g_town).kind, Goal::Kind::Evolve) << "food is coming: no longer urgent";
+  Place(mill, 13, 13);
+  EXPECT_EQ(NextGoal(g_town).kind, Goal::Kind::Shortage);
+  SetStocks(g_town, {0.0, 0.0, 5.0});
+  EXPECT_NE(NextGoal(g_town).kind, Goal::Kind::Shortage) << "in stock for now";
 }
 
 TEST_F(GoalTest, TheLastStageCompletesTheTown) {
