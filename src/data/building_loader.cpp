@@ -1,6 +1,9 @@
 #include "data/building_loader.h"
 
+#include <unordered_map>
+
 #include "data/catalogue_images.h"
+#include "data/count_caps.h"
 #include "data/number_text.h"
 #include "data/xml_file.h"
 
@@ -62,14 +65,6 @@ void ApplyRequireKey(const XMLNodes& key, const std::vector<std::shared_ptr<Reso
   }
 }
 
-// Only definitions before the current one can be named.
-int FindEarlierBuilding(const std::vector<std::shared_ptr<BuildingType>>& earlier,
-                        const std::string& name) {
-  for (std::size_t i = 0; i < earlier.size(); ++i)
-    if (earlier[i]->name == name) return static_cast<int>(i);
-  return -1;
-}
-
 }  // namespace
 
 int FindResourceIndex(const std::vector<std::shared_ptr<ResourceType>>& resources,
@@ -84,8 +79,15 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
     const std::vector<std::shared_ptr<ResourceType>>& resources, const ImageLoader& images,
     std::string* refused) {
   std::vector<std::shared_ptr<BuildingType>> result;
+  if (root.Children().size() > kMostBuildingTypes) {
+    if (refused)
+      *refused = TooManyEntriesText(root.Name(), root.Children().size(), kMostBuildingTypes);
+    return result;
+  }
+  // Each name's first definition so far: an evolve target is the first earlier one so named.
+  std::unordered_map<std::string, int> earlier;
   CarriedValues carried;
-  for (const auto& node : root.GetChildren()) {
+  for (const auto& node : root.Children()) {
     DefinitionValues definition;
     for (const auto& key : node->Children()) {
       const std::string& k = key->Name();
@@ -107,8 +109,8 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
       else if (k == "incomeresource") ApplyIncomeKey(*key, resources, carried, definition);
       else if (k == "require") ApplyRequireKey(*key, resources, definition);
       else if (k == "evolve") {
-        int index = FindEarlierBuilding(result, value);
-        if (index >= 0) definition.evolve = index;
+        const auto found = earlier.find(value);
+        if (found != earlier.end()) definition.evolve = found->second;
       }
     }
     std::vector<int> imageHandles(definition.directions, definition.directions + 4);
@@ -119,6 +121,7 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
         imageHandles);
     type->requiredResources = definition.required;
     type->SetEvolve(definition.evolve);
+    earlier.emplace(type->name, static_cast<int>(result.size()));
     result.push_back(std::move(type));
   }
   return result;
