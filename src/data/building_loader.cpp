@@ -29,12 +29,27 @@ struct DefinitionValues {
   int evolve = -1;
 };
 
-void ApplyResourceKey(const XMLNodes& key, const std::vector<std::shared_ptr<ResourceType>>& resources,
+// Each good's name and the position of its first definition, as FindResourceIndex finds it.
+using ResourceIndex = std::unordered_map<std::string, int>;
+
+ResourceIndex FirstIndexByName(const std::vector<std::shared_ptr<ResourceType>>& resources) {
+  ResourceIndex index;
+  for (std::size_t i = 0; i < resources.size(); ++i)
+    index.emplace(resources[i]->name, static_cast<int>(i));
+  return index;
+}
+
+int FindIn(const ResourceIndex& resources, const std::string& name) {
+  const auto found = resources.find(name);
+  return found == resources.end() ? -1 : found->second;
+}
+
+void ApplyResourceKey(const XMLNodes& key, const ResourceIndex& resources,
                       CarriedValues& carried, DefinitionValues& definition) {
   for (const auto& sub : key.Children()) {
     const std::string value = ElementValue(*sub);
     if (sub->Name() == "name") {
-      int index = FindResourceIndex(resources, value);
+      int index = FindIn(resources, value);
       if (index >= 0) carried.requirement.resource = index;
     } else if (sub->Name() == "require") {
       carried.requirement.amount = CatalogueInt(value);
@@ -43,12 +58,12 @@ void ApplyResourceKey(const XMLNodes& key, const std::vector<std::shared_ptr<Res
   definition.resources.push_back(carried.requirement);
 }
 
-void ApplyIncomeKey(const XMLNodes& key, const std::vector<std::shared_ptr<ResourceType>>& resources,
+void ApplyIncomeKey(const XMLNodes& key, const ResourceIndex& resources,
                     CarriedValues& carried, DefinitionValues& definition) {
   for (const auto& sub : key.Children()) {
     const std::string value = ElementValue(*sub);
     if (sub->Name() == "name") {
-      int index = FindResourceIndex(resources, value);
+      int index = FindIn(resources, value);
       if (index >= 0) carried.income.resource = index;
     } else if (sub->Name() == "income") {
       carried.income.amount = CatalogueDouble(value);
@@ -57,10 +72,10 @@ void ApplyIncomeKey(const XMLNodes& key, const std::vector<std::shared_ptr<Resou
   definition.incomeResources.push_back(carried.income);
 }
 
-void ApplyRequireKey(const XMLNodes& key, const std::vector<std::shared_ptr<ResourceType>>& resources,
+void ApplyRequireKey(const XMLNodes& key, const ResourceIndex& resources,
                      DefinitionValues& definition) {
   for (const auto& item : key.Children()) {
-    int index = FindResourceIndex(resources, ElementValue(*item));
+    int index = FindIn(resources, ElementValue(*item));
     if (index >= 0) definition.required.push_back(index);
   }
 }
@@ -86,6 +101,7 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
   }
   // Each name's first definition so far: an evolve target is the first earlier one so named.
   std::unordered_map<std::string, int> earlier;
+  const ResourceIndex resourceIndex = FirstIndexByName(resources);
   CarriedValues carried;
   for (const auto& node : root.Children()) {
     DefinitionValues definition;
@@ -105,9 +121,9 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
       else if (k == "stage") carried.stage = CatalogueInt(value);
       else if (k == "buildmoney") carried.buildMoney = CatalogueInt(value);
       else if (k == "incomemoney") carried.incomeMoney = CatalogueInt(value);
-      else if (k == "resource") ApplyResourceKey(*key, resources, carried, definition);
-      else if (k == "incomeresource") ApplyIncomeKey(*key, resources, carried, definition);
-      else if (k == "require") ApplyRequireKey(*key, resources, definition);
+      else if (k == "resource") ApplyResourceKey(*key, resourceIndex, carried, definition);
+      else if (k == "incomeresource") ApplyIncomeKey(*key, resourceIndex, carried, definition);
+      else if (k == "require") ApplyRequireKey(*key, resourceIndex, definition);
       else if (k == "evolve") {
         const auto found = earlier.find(value);
         if (found != earlier.end()) definition.evolve = found->second;

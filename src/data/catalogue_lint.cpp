@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "data/building_loader.h"
 #include "data/catalogue_images.h"
@@ -191,8 +192,10 @@ std::vector<std::string> LintBuildingCatalogue(
     auto [at, added] = spans.try_emplace(DefinitionName(*definitions[j]), Span{j, j});
     if (!added) at->second.last = j;
   }
+  std::unordered_set<std::string> resourceNames;
+  for (const auto& resource : resources) resourceNames.insert(resource->name);
   auto checkResource = [&](const std::string& where, const std::string& name) {
-    if (resolveNames && FindResourceIndex(resources, name) < 0)
+    if (resolveNames && resourceNames.count(name) == 0)
       lint.Add(where + ": " + Format(_("資源の名前 %s に当たる資源がありません"), Quoted(name).c_str()));
   };
   // The footprint carries over from the definition before when a key is left out, as the
