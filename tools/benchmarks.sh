@@ -10,7 +10,8 @@ build=${1:-$root/build-bench}
 content=$root/content
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRUTANA_BENCH=ON \
   -DMIRUTANA_TESTS=OFF -DMIRUTANA_TOOLS=OFF >/dev/null
-cmake --build "$build" --target mirutana frame_bench economy_bench save_bench platform_bench
+cmake --build "$build" --target mirutana frame_bench economy_bench save_bench platform_bench \
+  hostile_files_bench
 medians="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false"
 echo
 echo "== Frames (headless, software renderer) =="
@@ -21,6 +22,9 @@ echo "== Economy =="
 echo
 echo "== Saving and loading =="
 "$build/bench/save_bench" $medians
+echo
+echo "== The largest inputs the readers accept =="
+"$build/bench/hostile_files_bench" $medians
 echo
 echo "== Drawing calls =="
 "$build/bench/platform_bench" --data "$content" --benchmark_color=false

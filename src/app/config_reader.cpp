@@ -4,13 +4,13 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "i18n/format.h"
 #include "i18n/number_read.h"
 #include "i18n/translate.h"
 #include "platform/cp932.h"
+#include "platform/file_read.h"
 #include "platform/png_header.h"
 #include "state/game_state.h"
 
@@ -151,12 +151,18 @@ std::vector<int> ReadConfigLines(std::streambuf& in) {
 }  // namespace
 
 Result<std::vector<int>> ReadConfig(const std::string& path) {
-  std::error_code failed;
-  // A folder opens as a file that reads as empty: it would pass for a file setting nothing.
-  std::ifstream in;
-  if (!fs::is_directory(path, failed)) in.open(path, std::ios::binary);
-  if (!in.is_open()) return Problem{WhyUnreadable(path)};
-  return ReadConfigLines(*in.rdbuf());
+  // Opened without blocking, and only as a regular file: a FIFO would wait for a writer and
+  // /dev/zero would never end. A folder would read as a file setting nothing.
+  const FileBytes read = ReadRegularFile(path, kMaxConfigBytes);
+  switch (read.fault) {
+    case FileFault::kNone:
+      return ReadConfigText(read.bytes);
+    case FileFault::kNotRegular:
+    case FileFault::kTooLarge:
+      return Problem{FileFaultText(path, read.fault, kMaxConfigBytes)};
+    default:
+      return Problem{WhyUnreadable(path)};
+  }
 }
 
 std::vector<int> ReadConfigText(const std::string& bytes) {

@@ -17,12 +17,18 @@ constexpr int kMaxChipSide = 4096;
 // room for blanks and a comment after the number.
 constexpr std::size_t kMaxConfigLineBytes = 1024;
 
+// The largest config.txt read. A real one is a few hundred bytes; this much still lets a file
+// carry long junk lines, which are read past, and is read in well under a second.
+constexpr std::size_t kMaxConfigBytes = 16u << 20;
+
 // The six values, 0 for a key the file does not set; a problem when the file cannot be read,
 // saying why in a sentence naming it: a folder in its place, no such file (and a file of that
-// name in other letter case, when there is one), or no permission.
+// name in other letter case, when there is one), no permission, something that is not a
+// regular file (a FIFO, a device; a link to a regular file is read), or more than
+// kMaxConfigBytes.
 // Lines are key=value; a line starting with '#' is a comment; blanks (space, tab, the
 // full-width space) are removed anywhere; anything else is ignored silently. A line longer than
-// kMaxConfigLineBytes is skipped unread, so memory stays small whatever the file holds.
+// kMaxConfigLineBytes is skipped.
 Result<std::vector<int>> ReadConfig(const std::string& path);
 // The same for the bytes of a config.txt already in memory; always six values.
 std::vector<int> ReadConfigText(const std::string& bytes);

@@ -1,9 +1,8 @@
 #include "app/load_images.h"
 
-#include <filesystem>
-
 #include "i18n/format.h"
 #include "i18n/translate.h"
+#include "platform/file_read.h"
 #include "platform/platform.h"
 #include "platform/png_header.h"
 #include "state/game_state.h"
@@ -19,9 +18,16 @@ void LoadSheet(const char* relativePath, int count, std::vector<int>* tiles) {
 }
 
 std::string PictureProblem(const std::string& path) {
-  std::error_code failed;
-  if (std::filesystem::is_directory(path, failed)) return _("ファイルではなくフォルダです");
-  if (!std::filesystem::exists(path, failed)) return _("ファイルがありません");
+  switch (ReadRegularFileStart(path, 0).fault) {
+    case FileFault::kFolder:
+      return _("ファイルではなくフォルダです");
+    case FileFault::kMissing:
+      return _("ファイルがありません");
+    case FileFault::kNotRegular:
+      return _("通常のファイルではありません");
+    default:
+      break;
+  }
   const auto size = ReadPngSize(path);
   if (!size) return _("PNG の画像ではありません");
   if (!FitsPictureBounds(*size)) return _("大きすぎます");

@@ -19,6 +19,7 @@
 #include "platform/script_parser.h"
 #include "app/scene_init.h"
 #include "app/shell_quote.h"
+#include "data/file_write.h"
 #include "save/settings_file.h"
 #include "state/settings.h"
 
@@ -106,6 +107,8 @@ int RunProgram(int argc, char** argv) {
   }
 
   g_saveDir = line.saveDir.empty() ? DefaultSaveDir() : line.saveDir;
+  // A save cut short (the game killed before its rename) left its temporary file behind.
+  RemoveStaleTemporaries(g_saveDir);
   // A headless run is a test or a tool: it neither reads nor writes the player's settings, and
   // leaves the player's autosave alone unless asked.
   if (!line.headless) {

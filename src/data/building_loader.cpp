@@ -1,6 +1,9 @@
 #include "data/building_loader.h"
 
+#include <unordered_map>
+
 #include "data/catalogue_images.h"
+#include "data/count_caps.h"
 #include "data/number_text.h"
 #include "data/xml_file.h"
 
@@ -26,12 +29,27 @@ struct DefinitionValues {
   int evolve = -1;
 };
 
-void ApplyResourceKey(const XMLNodes& key, const std::vector<std::shared_ptr<ResourceType>>& resources,
+// Each good's name and the position of its first definition, as FindResourceIndex finds it.
+using ResourceIndex = std::unordered_map<std::string, int>;
+
+ResourceIndex FirstIndexByName(const std::vector<std::shared_ptr<ResourceType>>& resources) {
+  ResourceIndex index;
+  for (std::size_t i = 0; i < resources.size(); ++i)
+    index.emplace(resources[i]->name, static_cast<int>(i));
+  return index;
+}
+
+int FindIn(const ResourceIndex& resources, const std::string& name) {
+  const auto found = resources.find(name);
+  return found == resources.end() ? -1 : found->second;
+}
+
+void ApplyResourceKey(const XMLNodes& key, const ResourceIndex& resources,
                       CarriedValues& carried, DefinitionValues& definition) {
   for (const auto& sub : key.Children()) {
     const std::string value = ElementValue(*sub);
     if (sub->Name() == "name") {
-      int index = FindResourceIndex(resources, value);
+      int index = FindIn(resources, value);
       if (index >= 0) carried.requirement.resource = index;
     } else if (sub->Name() == "require") {
       carried.requirement.amount = CatalogueInt(value);
@@ -40,12 +58,12 @@ void ApplyResourceKey(const XMLNodes& key, const std::vector<std::shared_ptr<Res
   definition.resources.push_back(carried.requirement);
 }
 
-void ApplyIncomeKey(const XMLNodes& key, const std::vector<std::shared_ptr<ResourceType>>& resources,
+void ApplyIncomeKey(const XMLNodes& key, const ResourceIndex& resources,
                     CarriedValues& carried, DefinitionValues& definition) {
   for (const auto& sub : key.Children()) {
     const std::string value = ElementValue(*sub);
     if (sub->Name() == "name") {
-      int index = FindResourceIndex(resources, value);
+      int index = FindIn(resources, value);
       if (index >= 0) carried.income.resource = index;
     } else if (sub->Name() == "income") {
       carried.income.amount = CatalogueDouble(value);
@@ -54,20 +72,12 @@ void ApplyIncomeKey(const XMLNodes& key, const std::vector<std::shared_ptr<Resou
   definition.incomeResources.push_back(carried.income);
 }
 
-void ApplyRequireKey(const XMLNodes& key, const std::vector<std::shared_ptr<ResourceType>>& resources,
+void ApplyRequireKey(const XMLNodes& key, const ResourceIndex& resources,
                      DefinitionValues& definition) {
   for (const auto& item : key.Children()) {
-    int index = FindResourceIndex(resources, ElementValue(*item));
+    int index = FindIn(resources, ElementValue(*item));
     if (index >= 0) definition.required.push_back(index);
   }
-}
-
-// Only definitions before the current one can be named.
-int FindEarlierBuilding(const std::vector<std::shared_ptr<BuildingType>>& earlier,
-                        const std::string& name) {
-  for (std::size_t i = 0; i < earlier.size(); ++i)
-    if (earlier[i]->name == name) return static_cast<int>(i);
-  return -1;
 }
 
 }  // namespace
@@ -84,8 +94,16 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
     const std::vector<std::shared_ptr<ResourceType>>& resources, const ImageLoader& images,
     std::string* refused) {
   std::vector<std::shared_ptr<BuildingType>> result;
+  if (root.Children().size() > kMostBuildingTypes) {
+    if (refused)
+      *refused = TooManyEntriesText(root.Name(), root.Children().size(), kMostBuildingTypes);
+    return result;
+  }
+  // Each name's first definition so far: an evolve target is the first earlier one so named.
+  std::unordered_map<std::string, int> earlier;
+  const ResourceIndex resourceIndex = FirstIndexByName(resources);
   CarriedValues carried;
-  for (const auto& node : root.GetChildren()) {
+  for (const auto& node : root.Children()) {
     DefinitionValues definition;
     for (const auto& key : node->Children()) {
       const std::string& k = key->Name();
@@ -103,12 +121,12 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
       else if (k == "stage") carried.stage = CatalogueInt(value);
       else if (k == "buildmoney") carried.buildMoney = CatalogueInt(value);
       else if (k == "incomemoney") carried.incomeMoney = CatalogueInt(value);
-      else if (k == "resource") ApplyResourceKey(*key, resources, carried, definition);
-      else if (k == "incomeresource") ApplyIncomeKey(*key, resources, carried, definition);
-      else if (k == "require") ApplyRequireKey(*key, resources, definition);
+      else if (k == "resource") ApplyResourceKey(*key, resourceIndex, carried, definition);
+      else if (k == "incomeresource") ApplyIncomeKey(*key, resourceIndex, carried, definition);
+      else if (k == "require") ApplyRequireKey(*key, resourceIndex, definition);
       else if (k == "evolve") {
-        int index = FindEarlierBuilding(result, value);
-        if (index >= 0) definition.evolve = index;
+        const auto found = earlier.find(value);
+        if (found != earlier.end()) definition.evolve = found->second;
       }
     }
     std::vector<int> imageHandles(definition.directions, definition.directions + 4);
@@ -119,6 +137,7 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
         imageHandles);
     type->requiredResources = definition.required;
     type->SetEvolve(definition.evolve);
+    earlier.emplace(type->name, static_cast<int>(result.size()));
     result.push_back(std::move(type));
   }
   return result;

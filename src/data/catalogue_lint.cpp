@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "data/building_loader.h"
 #include "data/catalogue_images.h"
+#include "data/count_caps.h"
 #include "data/number_text.h"
 #include "data/xml_file.h"
 #include "i18n/format.h"
@@ -151,6 +154,9 @@ std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::
                                                MeasureImageFile measure) {
   Lint lint{"resource.xml", kResourceTexts, measure, {}};
   const auto& definitions = root.Children();
+  // The loader reads none of them then: one problem says why.
+  if (definitions.size() > kMostGoodTypes)
+    return {lint.file + ": " + TooManyEntriesText(root.Name(), definitions.size(), kMostGoodTypes)};
   CheckNames(lint, definitions);
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     const XMLNodes& d = *definitions[i];
@@ -171,9 +177,25 @@ std::vector<std::string> LintBuildingCatalogue(
     const std::vector<std::shared_ptr<ResourceType>>& resources, bool resolveNames) {
   Lint lint{"building.xml", kBuildingTexts, measure, {}};
   const auto& definitions = root.Children();
+  if (definitions.size() > kMostBuildingTypes)
+    return {lint.file + ": " +
+            TooManyEntriesText(root.Name(), definitions.size(), kMostBuildingTypes)};
   CheckNames(lint, definitions);
+  // Where each name is defined first and last, so that an evolve target is placed before,
+  // at or after its definition without a walk over all of them.
+  struct Span {
+    std::size_t first, last;
+  };
+  std::unordered_map<std::string, Span> spans;
+  for (std::size_t j = 0; j < definitions.size(); ++j) {
+    if (!IsElement(*definitions[j])) continue;
+    auto [at, added] = spans.try_emplace(DefinitionName(*definitions[j]), Span{j, j});
+    if (!added) at->second.last = j;
+  }
+  std::unordered_set<std::string> resourceNames;
+  for (const auto& resource : resources) resourceNames.insert(resource->name);
   auto checkResource = [&](const std::string& where, const std::string& name) {
-    if (resolveNames && FindResourceIndex(resources, name) < 0)
+    if (resolveNames && resourceNames.count(name) == 0)
       lint.Add(where + ": " + Format(_("資源の名前 %s に当たる資源がありません"), Quoted(name).c_str()));
   };
   // The footprint carries over from the definition before when a key is left out, as the
@@ -206,10 +228,11 @@ std::vector<std::string> LintBuildingCatalogue(
             CheckFinite(lint, where + " <" + k + ">", *sub);
         }
       } else if (k == "evolve" && HasElementValue(*key)) {
-        bool earlier = false, self = false, later = false;
-        for (std::size_t j = 0; j < definitions.size(); ++j)
-          if (IsElement(*definitions[j]) && DefinitionName(*definitions[j]) == value)
-            (j < i ? earlier : j == i ? self : later) = true;
+        const auto span = spans.find(value);
+        const bool found = span != spans.end();
+        const bool earlier = found && span->second.first < i;
+        const bool self = DefinitionName(d) == value;
+        const bool later = found && span->second.last > i;
         if (!earlier)
           lint.Add(where + ": " +
                    Format(later  ? _("%s %s は後に定義された建物です。進化先はそれより前に定義してください")

@@ -1,6 +1,7 @@
 #include "data/file_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,19 +57,55 @@ std::string LinkTarget(const std::string& path) {
   return at.native();
 }
 
-// A hidden temporary file with the bytes beside `path`, on disk; "" when that fails.
-std::string WriteTemporary(const std::string& path, const std::string& bytes) {
+constexpr char kTemporaryPrefix[] = ".mirutana-";
+constexpr std::size_t kTemporaryPrefixBytes = sizeof kTemporaryPrefix - 1;
+
+// A hidden temporary file with the bytes beside `path`, on disk, still open and locked so that
+// no other run takes it for a leftover; `fd` is -1 when that fails.
+struct Temporary {
+  std::string path;
+  int fd = -1;
+};
+
+Temporary WriteTemporary(const std::string& path, const std::string& bytes) {
   // A short name of its own, so a target of the longest name a folder holds has a temporary
   // file too; in the same folder, so the rename cannot cross file systems.
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  std::string temp = (folder / ".mirutana-XXXXXX").native();
-  int fd = mkstemp(temp.data());
-  if (fd < 0) return "";
-  bool ok = fchmod(fd, FileMode(path)) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok) return temp;
-  unlink(temp.c_str());
-  return "";
+  Temporary temp{(folder / (std::string(kTemporaryPrefix) + "XXXXXX")).native(), -1};
+  const int fd = mkstemp(temp.path.data());
+  if (fd < 0) return {};
+  bool ok = flock(fd, LOCK_EX) == 0 && fchmod(fd, FileMode(path)) == 0 && WriteAll(fd, bytes) &&
+            fsync(fd) == 0;
+  if (ok) {
+    temp.fd = fd;
+    return temp;
+  }
+  close(fd);
+  unlink(temp.path.c_str());
+  return {};
+}
+
+// The name mkstemp gives a temporary of ours: the prefix and six letters or digits.
+bool IsTemporaryName(const std::string& name) {
+  if (name.size() != kTemporaryPrefixBytes + 6 ||
+      name.compare(0, kTemporaryPrefixBytes, kTemporaryPrefix) != 0)
+    return false;
+  for (std::size_t i = kTemporaryPrefixBytes; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+      return false;
+  }
+  return true;
+}
+
+// Removes one leftover unless it is a link, not a regular file, or locked by a save under way.
+void RemoveIfStale(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat status;
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0)
+    unlink(path.c_str());
+  close(fd);
 }
 
 void SyncFolderOf(const std::string& path) {
@@ -82,18 +119,29 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
+void RemoveStaleTemporaries(const std::string& folder) {
+  std::error_code failed;
+  for (std::filesystem::directory_iterator entry(folder.empty() ? "." : folder, failed), end;
+       !failed && entry != end; entry.increment(failed)) {
+    if (IsTemporaryName(entry->path().filename().string())) RemoveIfStale(entry->path().native());
+  }
+}
+
 bool ReplaceFileBytesKeeping(const std::string& path, const std::string& bytes,
                              const std::vector<std::string>& older) {
-  const std::string temp = WriteTemporary(path, bytes);
-  if (temp.empty()) return false;
+  RemoveStaleTemporaries(std::filesystem::path(path).parent_path().native());
+  const Temporary temp = WriteTemporary(path, bytes);
+  if (temp.fd < 0) return false;
   // A generation that cannot move stays where it is and is replaced by the next one down:
   // the newest file is what matters.
   for (std::size_t i = older.size(); i-- > 0;)
     std::rename(i == 0 ? path.c_str() : older[i - 1].c_str(), older[i].c_str());
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    unlink(temp.c_str());
-    return false;
-  }
+  const bool renamed = std::rename(temp.path.c_str(), path.c_str()) == 0;
+  if (!renamed) unlink(temp.path.c_str());
+  // Unlocked only now: until the rename, another run must not take it for a leftover. The
+  // bytes reached the disk before: closing can no longer lose them.
+  close(temp.fd);
+  if (!renamed) return false;
   // Make the renames durable; a failure here no longer endangers any file.
   SyncFolderOf(path);
   return true;

@@ -14,3 +14,8 @@ bool ReplaceFileBytes(const std::string& path, const std::string& bytes);
 // the oldest is dropped). The paths are taken as they stand, links included.
 bool ReplaceFileBytesKeeping(const std::string& path, const std::string& bytes,
                              const std::vector<std::string>& older);
+
+// Removes the temporary files a save left in `folder` when it was cut short (the game killed
+// before the rename): only this game's own `.mirutana-XXXXXX` regular files, and none a save
+// under way holds. Other files, links and folders stay.
+void RemoveStaleTemporaries(const std::string& folder);

@@ -1,6 +1,7 @@
 #include "data/resource_loader.h"
 
 #include "data/catalogue_images.h"
+#include "data/count_caps.h"
 #include "data/number_text.h"
 #include "data/xml_file.h"
 
@@ -9,6 +10,10 @@ std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes&
                                                                  const ImageLoader& images,
                                                                  std::string* refused) {
   std::vector<std::shared_ptr<ResourceType>> result;
+  if (root.Children().size() > kMostGoodTypes) {
+    if (refused) *refused = TooManyEntriesText(root.Name(), root.Children().size(), kMostGoodTypes);
+    return result;
+  }
   // A definition without "img" or "price" keeps the value of the one before it.
   int img = -1;
   int price = 0;

@@ -10,8 +10,12 @@
 #include "data/xml_nodes.h"
 #include "i18n/result.h"
 
+// The most bytes a catalogue or a save may have; real ones stay far below.
+constexpr std::size_t kMaxXMLFileBytes = 16u << 20;
+
 // The root element's node (never empty), or a one-line problem when the file is missing,
-// unreadable, not well-formed, or holds text CP932 cannot represent.
+// unreadable, not a regular file (or a link to one), larger than kMaxXMLFileBytes, not
+// well-formed, or holds text CP932 cannot represent.
 Result<std::shared_ptr<XMLNodes>> LoadXMLFile(const std::string& path);
 
 // The same for a document held in memory (the bytes of a file).

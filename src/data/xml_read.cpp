@@ -9,8 +9,6 @@
 #include <libxml/xmlreader.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <unordered_set>
 
@@ -19,14 +17,18 @@
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/cp932.h"
+#include "platform/file_read.h"
 
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 64u << 20;
 // Internal entities are copied where they are referenced; libxml2 already refuses documents
 // that amplify, this bounds what a copy could still produce.
 constexpr std::size_t kMaxCopiedNodes = 1u << 20;
 constexpr std::size_t kMaxCopiedTextBytes = 64u << 20;
+std::string TooLargeText() {
+  return Format(_("ファイルが大きすぎます (上限 %s)"), ByteCapText(kMaxXMLFileBytes).c_str());
+}
+
 // Longer texts are not names, and seldom come twice.
 constexpr std::size_t kMaxRememberedBytes = 64;
 
@@ -274,25 +276,28 @@ std::string LastErrorText(xmlParserCtxt* context) {
 Result<std::shared_ptr<XMLNodes>> LoadXMLFile(const std::string& path) {
   RegisterShiftJisAliases();
 
-  // A folder opens as a file and reads as empty, which would send its owner looking for a
-  // fault in a file that is not there.
-  std::error_code failed;
-  if (std::filesystem::is_directory(path, failed))
-    return Problem{_("ファイルではなくフォルダです")};
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    return Problem{_("ファイルを開けません")};
-  // Read no further than one byte past the limit, however large the file is.
-  std::string bytes;
-  char chunk[1 << 16];
-  while (bytes.size() <= kMaxFileBytes && (in.read(chunk, sizeof chunk) || in.gcount() > 0))
-    bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
-  if (in.bad())
-    return Problem{_("ファイルを読めません")};
+  // Opened without blocking and read no further than one byte past the limit: a FIFO or a
+  // device named like a catalogue or a save is refused rather than waited on or read for ever.
+  FileBytes read = ReadRegularFile(path, kMaxXMLFileBytes);
+  switch (read.fault) {
+    case FileFault::kNone:
+      break;
+    // A folder would otherwise read as empty, which would send its owner looking for a fault
+    // in a file that is not there.
+    case FileFault::kFolder:
+      return Problem{_("ファイルではなくフォルダです")};
+    case FileFault::kNotRegular:
+      return Problem{_("通常のファイルではありません")};
+    case FileFault::kTooLarge:
+      return Problem{TooLargeText()};
+    case FileFault::kMissing:
+      return Problem{_("ファイルを開けません")};
+    case FileFault::kUnreadable:
+      return Problem{_("ファイルを読めません")};
+  }
+  const std::string& bytes = read.bytes;
   if (bytes.empty())
     return Problem{_("ファイルが空です")};
-  if (bytes.size() > kMaxFileBytes)
-    return Problem{_("ファイルが大きすぎます")};
 
   return ParseXMLText(bytes);
 }
@@ -302,8 +307,8 @@ namespace {
 // The parsed document, or null with the reason in `why`.
 xmlDoc* ParseDocument(const std::string& bytes, std::string& why) {
   RegisterShiftJisAliases();
-  if (bytes.size() > kMaxFileBytes) {
-    why = _("ファイルが大きすぎます");
+  if (bytes.size() > kMaxXMLFileBytes) {
+    why = TooLargeText();
     return nullptr;
   }
   if (HasCrowdedElement(bytes)) {
@@ -335,7 +340,7 @@ xmlDoc* ParseDocument(const std::string& bytes, std::string& why) {
 
 bool XMLBytesHold(const std::string& bytes, const XMLNodes& root) {
   RegisterShiftJisAliases();
-  if (bytes.size() > kMaxFileBytes || HasCrowdedElement(bytes)) return false;
+  if (bytes.size() > kMaxXMLFileBytes || HasCrowdedElement(bytes)) return false;
   xmlGenericErrorFunc savedHandler = xmlGenericError;
   void* savedContext = xmlGenericErrorContext;
   xmlSetGenericErrorFunc(nullptr, Silent);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "economy/catalogue_rules.h"
 #include "economy/checked.h"
@@ -10,15 +11,36 @@
 
 namespace {
 
-// The first stage above the town's that following `type`'s evolutions reaches, or -1 when the
-// chain never rises above it (a chain is followed at most once round the catalogue).
-int StageLedTo(const BuildingType& type, int townStage) {
-  const BuildingType* next = FindBuildingType(type.evolve);
-  for (std::size_t steps = 0; next && steps < g_buildingTypes.size(); ++steps) {
-    if (next->stage > townStage) return next->stage;
-    next = FindBuildingType(next->evolve);
+// For each type, the first stage above the town's that following its evolutions reaches, or -1
+// when the chain never rises above it. Each type is walked once: every type on a walk leads to
+// where the walk ends, so a long chain costs its length once, not once a type on it.
+std::vector<int> StagesLedTo(int townStage) {
+  constexpr int kUnknown = -2, kOnWalk = -3;
+  std::vector<int> led(g_buildingTypes.size(), kUnknown);
+  std::vector<std::size_t> walk;
+  for (std::size_t start = 0; start < led.size(); ++start) {
+    walk.clear();
+    int answer = -1;
+    for (std::size_t at = start;;) {
+      if (led[at] >= -1) {
+        answer = led[at];
+        break;
+      }
+      if (led[at] == kOnWalk) break;  // round a loop that never rises
+      led[at] = kOnWalk;
+      walk.push_back(at);
+      const BuildingType* type = g_buildingTypes[at].get();
+      const BuildingType* next = type ? FindBuildingType(type->evolve) : nullptr;
+      if (!next) break;
+      if (next->stage > townStage) {
+        answer = next->stage;
+        break;
+      }
+      at = static_cast<std::size_t>(type->evolve);
+    }
+    for (std::size_t on : walk) led[on] = answer;
   }
-  return -1;
+  return led;
 }
 
 // What the evolution of a building of `type` into `successor` still lacks: the successor's
@@ -122,11 +144,12 @@ Goal NextGoal(const Town& town) {
   // A placed building whose line of evolutions rises above the town's stage.
   int bestStage = 0;
   bool bestDirect = false;
+  const std::vector<int> stagesLedTo = StagesLedTo(town.stage);
   for (std::size_t index = 0; index < town.buildings.size(); ++index) {
     const BuildingType* type = FindBuildingType(town.buildings[index]->type);
     const BuildingType* successor = type ? FindBuildingType(type->evolve) : nullptr;
     if (!successor || !OnMap(town, *town.buildings[index])) continue;
-    const int stage = StageLedTo(*type, town.stage);
+    const int stage = stagesLedTo[town.buildings[index]->type];
     if (stage < 0) continue;
     std::vector<GoalShortage> shortages = Shortages(town, *type, *successor);
     // Nearer stages first; then a building whose next type opens it itself; then fewer shortages.
@@ -153,7 +176,7 @@ Goal NextGoal(const Town& town) {
   for (std::size_t index = 0; index < g_buildingTypes.size(); ++index) {
     const BuildingType* type = g_buildingTypes[index].get();
     if (!type || !Offered(town, *type)) continue;
-    const int stage = StageLedTo(*type, town.stage);
+    const int stage = stagesLedTo[index];
     if (stage < 0) continue;
     const BuildingType* chosen = goal.type >= 0 ? g_buildingTypes[goal.type].get() : nullptr;
     if (chosen && (stage > goal.stage ||

@@ -75,7 +75,8 @@ class OpacityProbe {
 // otherwise. Other formats are never decoded, as their size cannot be known beforehand; a
 // picture refused for its size is noted on stderr when `report` asks.
 SDL_Surface* DecodePng(const std::string& path, bool report) {
-  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  FileFault fault = FileFault::kNone;
+  SDL_RWops* file = OpenRegularFileForSdl(path, &fault);
   if (!file) return nullptr;
   unsigned char header[kPngHeaderBytes];
   std::optional<PngSize> size;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_read.h"
 #include "platform/letterbox.h"
 #include "platform/platform.h"
 #include "platform/test_hooks.h"
@@ -103,3 +104,7 @@ void ForceRedraw();                      // the next frame is drawn anew even wh
 void ResetDrawList();
 void SetBackBufferTarget();              // the renderer draws into the back buffer again
 void DrawTextBytes(int x, int y, std::string_view utf8, int color, int edgeColor);
+
+// The file open for reading when it is a regular file (or a link to one); null for anything
+// else (a FIFO, a device, a folder, a missing file), with the reason in `fault`.
+SDL_RWops* OpenRegularFileForSdl(const std::string& path, FileFault* fault);

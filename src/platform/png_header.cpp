@@ -1,10 +1,10 @@
 #include "platform/png_header.h"
 
 #include <cstring>
-#include <fstream>
 
 #include "i18n/format.h"
 #include "i18n/translate.h"
+#include "platform/file_read.h"
 #include "platform/platform.h"
 
 namespace {
@@ -32,10 +32,11 @@ std::optional<PngSize> ParsePngHeader(const unsigned char* bytes, std::size_t co
 }
 
 std::optional<PngSize> ReadPngSize(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char bytes[kPngHeaderBytes];
-  if (!in.read(reinterpret_cast<char*>(bytes), sizeof bytes)) return std::nullopt;
-  return ParsePngHeader(bytes, sizeof bytes);
+  // Only a regular file: a FIFO or a device in a picture's place would block or never end.
+  const FileBytes start = ReadRegularFileStart(path, kPngHeaderBytes);
+  if (start.fault != FileFault::kNone || start.bytes.size() < kPngHeaderBytes) return std::nullopt;
+  return ParsePngHeader(reinterpret_cast<const unsigned char*>(start.bytes.data()),
+                        start.bytes.size());
 }
 
 bool ReadImageFileSize(const std::string& path, int* width, int* height) {

@@ -54,10 +54,13 @@ void LoadFiles(const std::string& soundDir) {
   std::string why;  // about the first file that failed
   auto load = [&](const char* name) {
     const std::string path = soundDir + "/" + name;
-    // Opened here rather than by Mix_LoadWAV, whose error for a missing file names no cause.
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    // Opened here rather than by Mix_LoadWAV, whose error for a missing file names no cause,
+    // and only as a regular file: a FIFO would hold up the start.
+    FileFault fault = FileFault::kNone;
+    SDL_RWops* file = OpenRegularFileForSdl(path, &fault);
     Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
-    if (!chunk && missing++ == 0) why = file ? path + ": " + SDL_GetError() : SDL_GetError();
+    if (!chunk && missing++ == 0)
+      why = file ? path + ": " + SDL_GetError() : FileFaultText(path, fault, 0);
     return chunk;
   };
   for (int i = 0; i < kSoundCount; ++i) g_sound.effects[i] = load(kFileNames[i]);

@@ -1,11 +1,16 @@
 #include "save/save_reader.h"
 
+#include <unordered_map>
+
+#include "data/count_caps.h"
 #include "data/number_text.h"
 #include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
 
 namespace {
+
+using NameIndex = std::unordered_map<std::string, int>;
 
 // Where a value stands in the file; put into words only when reading it fails.
 struct Where {
@@ -50,16 +55,22 @@ struct Reader {
     return true;
   }
 
-  // Every definition is compared and the last match wins; no match keeps *index.
-  template <typename Types>
-  bool MatchName(const Where& where, const XMLNodes& element, const Types& types, int* index) {
+  // The last definition of that name wins; no match keeps *index.
+  bool MatchName(const Where& where, const XMLNodes& element, const NameIndex& types, int* index) {
     std::string name;
     if (!Value(where, element, &name)) return false;
-    for (std::size_t i = 0; i < types.size(); ++i)
-      if (types[i]->name == name) *index = static_cast<int>(i);
+    if (const auto found = types.find(name); found != types.end()) *index = found->second;
     return true;
   }
 };
+
+// Each type's name and the position of its last definition, looked up once a building.
+template <typename Types>
+NameIndex LastIndexByName(const Types& types) {
+  NameIndex index;
+  for (std::size_t i = 0; i < types.size(); ++i) index[types[i]->name] = static_cast<int>(i);
+  return index;
+}
 
 }  // namespace
 
@@ -69,6 +80,8 @@ Result<SaveData> ReadSaveTree(const XMLNodes& root,
   Reader reader;
   SaveData data;
   data.amounts.assign(resourceTypes.size(), 0.0);
+  const NameIndex buildingIndex = LastIndexByName(buildingTypes);
+  const NameIndex resourceIndex = LastIndexByName(resourceTypes);
   bool ok = true;
   for (const auto& child : root.Children()) {
     const std::string& name = child->Name();
@@ -78,6 +91,14 @@ Result<SaveData> ReadSaveTree(const XMLNodes& root,
       ok = reader.Int(Where{}, *child, &data.stage);
     } else if (name == "buildings") {
       const auto& entries = child->Children();
+      // Counted before any is read, together with those of an earlier <buildings>.
+      const std::size_t total = data.buildings.size() + entries.size();
+      if (total > kMostSavedBuildings) {
+        reader.error = TooManyEntriesText(name, total, kMostSavedBuildings);
+        ok = false;
+        break;
+      }
+      data.buildings.reserve(total);
       for (std::size_t i = 0; ok && i < entries.size(); ++i) {
         const Where where{"buildings", i};
         if (buildingTypes.empty()) {
@@ -88,7 +109,7 @@ Result<SaveData> ReadSaveTree(const XMLNodes& root,
         SavedBuilding building;
         for (const auto& field : entries[i]->Children()) {
           const std::string& f = field->Name();
-          if (f == "type") ok = reader.MatchName(where, *field, buildingTypes, &building.type);
+          if (f == "type") ok = reader.MatchName(where, *field, buildingIndex, &building.type);
           else if (f == "x") ok = reader.Int(where, *field, &building.x);
           else if (f == "y") ok = reader.Int(where, *field, &building.y);
           else if (f == "direction") ok = reader.Int(where, *field, &building.direction);
@@ -108,7 +129,7 @@ Result<SaveData> ReadSaveTree(const XMLNodes& root,
         int index = 0;
         double amount = 0.0;
         for (const auto& field : entries[i]->Children()) {
-          if (field->Name() == "type") ok = reader.MatchName(where, *field, resourceTypes, &index);
+          if (field->Name() == "type") ok = reader.MatchName(where, *field, resourceIndex, &index);
           else if (field->Name() == "amount") ok = reader.Double(where, *field, &amount);
           if (!ok) break;
         }

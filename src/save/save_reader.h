@@ -25,6 +25,10 @@ struct SaveData {
   std::vector<double> amounts;           // one per resource type, 0.0 when the file names none
 };
 
+// The most buildings a save may list: the 40 x 40 map holds at most 1 600, so a save with more
+// is not one the game wrote, and reading it would only cost time.
+constexpr std::size_t kMostSavedBuildings = 100000;
+
 // The file's values; a problem naming what is wrong when the file cannot be read, is not XML,
 // or an element that is read holds no usable value.
 Result<SaveData> ReadSaveFile(const std::string& path,

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -11,11 +9,12 @@
 #include "i18n/format.h"
 #include "i18n/number_read.h"
 #include "i18n/translate.h"
+#include "platform/file_read.h"
 
 namespace {
 
 // A settings file is a few lines; anything longer is not one.
-constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t\r");
@@ -105,16 +104,23 @@ std::string SettingsText(const Settings& s) {
 }
 
 Settings ReadSettingsFile(const std::string& path, std::vector<std::string>* problems) {
-  std::error_code error;
-  if (path.empty() || !std::filesystem::is_regular_file(path, error)) return Settings{};
-  if (std::filesystem::file_size(path, error) > kMaxSettingsBytes || error) {
-    problems->push_back(_("大きすぎるので読みません"));
-    return Settings{};
+  if (path.empty()) return Settings{};
+  // Opened without blocking: a FIFO in its place must not hold up the start.
+  const FileBytes read = ReadRegularFile(path, kMaxSettingsBytes);
+  switch (read.fault) {
+    case FileFault::kNone:
+      return ParseSettings(read.bytes, problems);
+    case FileFault::kTooLarge:
+      problems->push_back(Format(_("大きすぎるので読みません (上限 %s)"),
+                                 ByteCapText(kMaxSettingsBytes).c_str()));
+      break;
+    case FileFault::kNotRegular:
+      problems->push_back(_("通常のファイルではないので読みません"));
+      break;
+    default:
+      break;  // none yet, or none that can be read: the settings start as they ship
   }
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseSettings(text.str(), problems);
+  return Settings{};
 }
 
 std::string SettingsWriteFailedText() {

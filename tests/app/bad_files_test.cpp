@@ -3,6 +3,7 @@
 // never hang on a huge count or allocate a huge picture. And a save whose money or stock is
 // below zero: trading with it leaves the game unchanged.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -61,6 +62,22 @@ std::string PngDeclaring(std::uint32_t width, std::uint32_t height) {
   };
   return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(width) + be32(height) +
          std::string(1000, '\x5a');
+}
+
+void MakeFifo(const std::string& path) {
+  fs::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+}
+
+void MakeLink(const std::string& target, const std::string& path) {
+  fs::remove(path);
+  fs::create_symlink(target, path);
+}
+
+std::string Repeated(const std::string& text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
 }
 
 struct BadFile {
@@ -173,6 +190,53 @@ TEST(BadFiles, EachCaseIsRefusedOrSurvivedWithItsCauseNamed) {
        [](const std::string& d) { WriteFile(d + "/town.sav", "<root" + ManyAttributes(100000) + "><money>1</money></root>"); },
        0, "town.sav: an element has more than 64 attributes", 1,
        "an element has more than 64 attributes\n", "--data . town.sav"},
+      // Special files in a file's place: never waited on or read on and on.
+      {"a FIFO named config.txt", [](const std::string& d) { MakeFifo(d + "/config.txt"); }, 1,
+       "config.txt is not a regular file", 1, "config.txt is not a regular file\n"},
+      {"config.txt a link to /dev/zero",
+       [](const std::string& d) { MakeLink("/dev/zero", d + "/config.txt"); }, 1,
+       "config.txt is not a regular file", 1, "config.txt is not a regular file\n"},
+      {"a FIFO named resource.xml", [](const std::string& d) { MakeFifo(d + "/resource.xml"); }, 1,
+       "./resource.xml: it is not a regular file", 1,
+       "  - resource.xml: cannot be read: it is not a regular file\n"},
+      {"building.xml a link to /dev/urandom",
+       [](const std::string& d) { MakeLink("/dev/urandom", d + "/building.xml"); }, 1,
+       "./building.xml: it is not a regular file", 1,
+       "  - building.xml: cannot be read: it is not a regular file\n"},
+      {"a FIFO named as the tab sheet", [](const std::string& d) { MakeFifo(d + "/img/infochip.png"); },
+       1, "img/infochip.png does not load: it is not a regular file", 1,
+       "  - img/infochip.png does not load: it is not a regular file\n"},
+      {"a FIFO given as a save", [](const std::string& d) { MakeFifo(d + "/town.sav"); }, 0,
+       "town.sav: it is not a regular file", 1,
+       "  - town.sav: cannot be loaded: it is not a regular file\n", "--data . town.sav"},
+      // A link to a regular file is read as the file.
+      {"config.txt a link to a regular file",
+       [](const std::string& d) {
+         fs::rename(d + "/config.txt", d + "/real-config.txt");
+         MakeLink("real-config.txt", d + "/config.txt");
+       },
+       0, "", 0, "\nNo problems found.\n"},
+      {"a catalogue past the size cap",
+       [](const std::string& d) { Append(d + "/resource.xml", "<!--" + std::string(16 << 20, '-') + "-->"); },
+       1, "./resource.xml: the file is too large (the limit is 16 MB)", 1,
+       "  - resource.xml: cannot be read: the file is too large (the limit is 16 MB)\n"},
+      {"a save past the size cap",
+       [](const std::string& d) { WriteFile(d + "/town.sav", "<root>" + std::string(16 << 20, ' ') + "</root>"); },
+       0, "town.sav: the file is too large (the limit is 16 MB)", 1,
+       "town.sav: cannot be loaded: the file is too large (the limit is 16 MB)\n", "--data . town.sav"},
+      {"4 097 goods",
+       [](const std::string& d) { ReplaceIn(d + "/resource.xml", "<resources>", "<resources>" + Repeated("<resource><name>g</name></resource>", 4096)); },
+       1, "./resource.xml: <resources> has 4097 entries, more than the 4096 allowed", 1,
+       "  - resource.xml: <resources> has 4097 entries, more than the 4096 allowed\n"},
+      {"4 097 building types",
+       [](const std::string& d) { ReplaceIn(d + "/building.xml", "<buildings>", "<buildings>" + Repeated("<building><name>b</name></building>", 4096)); },
+       1, "./building.xml: <buildings> has 4097 entries, more than the 4096 allowed", 1,
+       "  - building.xml: <buildings> has 4097 entries, more than the 4096 allowed\n"},
+      {"a save of 100 001 buildings",
+       [](const std::string& d) { WriteFile(d + "/town.sav", "<root><buildings>" + Repeated("<building/>", 100001) + "</buildings></root>"); },
+       0, "town.sav: <buildings> has 100001 entries, more than the 100000 allowed", 1,
+       "town.sav: cannot be loaded: <buildings> has 100001 entries, more than the 100000 allowed\n",
+       "--data . town.sav"},
       {"a folder named config.txt", [](const std::string& d) { MakeFolder(d + "/config.txt"); }, 1,
        "config.txt is a folder", 1, "  - config.txt is a folder\n"},
       {"a folder named resource.xml", [](const std::string& d) { MakeFolder(d + "/resource.xml"); },

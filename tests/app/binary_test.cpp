@@ -100,6 +100,22 @@ TEST(GameBinary, HeadlessRunsAutosaveOnlyWhenAsked) {
   EXPECT_NE(blocked.err.find("autosave.sav"), std::string::npos) << blocked.err;
 }
 
+// A save killed between its temporary file and the rename left the temporary behind: the next
+// start takes it away, and nothing else in the save folder.
+TEST(GameBinary, StartingRemovesLeftoverTemporariesFromTheSaveFolder) {
+  const std::string dir = ScratchDir();
+  std::filesystem::create_directories(dir + "/saves");
+  WriteFile(dir + "/saves/.mirutana-Q7xk2P", "half a save");
+  WriteFile(dir + "/saves/town.sav", "a save");
+  WriteFile(dir + "/saves/.mirutana-notes.txt", "someone's file");
+  const GameRun run = RunGame(dir, "--data " + SourcePath("content") +
+                                       " --headless --frames 1 --save-dir saves");
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(dir + "/saves/.mirutana-Q7xk2P"));
+  EXPECT_TRUE(std::filesystem::exists(dir + "/saves/town.sav"));
+  EXPECT_TRUE(std::filesystem::exists(dir + "/saves/.mirutana-notes.txt"));
+}
+
 TEST(GameBinary, HeadlessRunsEndByThemselvesAndWriteTheScreenshot) {
   ScopedLanguage english("en");
   const std::string content = MakeContent();

@@ -117,6 +117,24 @@ TEST_F(GoalTest, AGoodThatIsOutAndNotComingComesFirstWithWhatMakesIt) {
   EXPECT_NE(NextGoal(g_town).kind, Goal::Kind::Shortage) << "in stock for now";
 }
 
+// A line is followed to its end however long it is, and a loop of evolutions that never rises
+// leads nowhere rather than round and round.
+TEST_F(GoalTest, LongLinesLeadToTheirEndAndLoopsLeadNowhere) {
+  const int top = AddType(1, 1, 1, 900, 0, {});
+  int next = top;
+  for (int i = 0; i < 3000; ++i) next = AddType(1, 1, 0, 100, 0, {}, {}, {}, next);
+  const int start = next;
+  const int loopA = AddType(1, 1, 0, 50, 0, {});
+  const int loopB = AddType(1, 1, 0, 50, 0, {}, {}, {}, loopA);
+  g_buildingTypes[loopA]->SetEvolve(loopB);
+  Place(loopA, 1, 1);
+  Place(start, 5, 5);
+  const Goal goal = NextGoal(g_town);
+  EXPECT_EQ(goal.kind, Goal::Kind::Evolve);
+  EXPECT_EQ(goal.building, 1) << "the loop leads nowhere; the long line to stage 1";
+  EXPECT_EQ(goal.stage, 1);
+}
+
 TEST_F(GoalTest, TheLastStageCompletesTheTown) {
   AddLines();
   g_town.stage = 2;

@@ -1,10 +1,14 @@
 // Writing saves: the exact bytes of a small game, number texts, a save that fails leaving the old
 // file and the game alone, and a save read back into the game.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <filesystem>
 #include <limits>
+#include <set>
 
 #include "support/succeeds.h"
 #include "state/game_state.h"
@@ -69,6 +73,29 @@ TEST_F(SaveWriter, SavingOverASymbolicLinkWritesThroughToItsTarget) {
   // The temporary file went beside the target, and is gone.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir + "/elsewhere"),
                           std::filesystem::directory_iterator()), 1);
+}
+
+// A save killed before its rename leaves its temporary file; the next save in that folder takes
+// it away, and leaves alone what is not such a leftover: other names, links, folders, and a
+// temporary a save under way still holds.
+TEST_F(SaveWriter, SavingRemovesLeftoverTemporariesAndNothingElse) {
+  namespace fs = std::filesystem;
+  const std::string dir = ScratchDir();
+  for (const char* name : {".mirutana-a1B2c3", ".mirutana-ZZZZZZ", ".mirutana-busy00",
+                           ".mirutana-abc", ".mirutana-abc1234", "mirutana-a1B2c3", "town.sav.bak"})
+    WriteFile(dir + "/" + name, "left");
+  fs::create_directory(dir + "/.mirutana-folder");
+  fs::create_symlink(dir + "/town.sav.bak", dir + "/.mirutana-link00");
+  const int busy = open((dir + "/.mirutana-busy00").c_str(), O_RDONLY);
+  ASSERT_GE(busy, 0);
+  ASSERT_EQ(flock(busy, LOCK_EX), 0);
+  ASSERT_TRUE(Succeeds(WriteSaveFile(dir + "/town.sav")));
+  close(busy);
+  std::set<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir)) left.insert(entry.path().filename());
+  EXPECT_EQ(left, (std::set<std::string>{".mirutana-busy00", ".mirutana-abc", ".mirutana-abc1234",
+                                         "mirutana-a1B2c3", "town.sav.bak", ".mirutana-folder",
+                                         ".mirutana-link00", "town.sav"}));
 }
 
 TEST(SaveNumberTexts, PrintfFormsWithoutExponentsWhateverTheLocale) {

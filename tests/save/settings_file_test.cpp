@@ -1,12 +1,16 @@
 // settings.ini: what is written reads back the same, and a broken file starts cleanly with
 // every bad line told and the rest kept.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "save/settings_file.h"
+#include "support/language.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -28,6 +32,37 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
   EXPECT_TRUE(problems.empty());
   EXPECT_EQ(ReadSettingsFile(ScratchDir() + "/missing.ini", &problems), Settings{});
   EXPECT_TRUE(problems.empty()) << "a missing file is no problem";
+}
+
+// What is no settings file starts the game with the settings it ships with, at once: a FIFO is
+// not waited on, a device not read on, a huge file not read at all.
+TEST(SettingsFile, WhatIsNoSettingsFileStartsWithTheDefaultsAndIsTold) {
+  ScopedLanguage english("en");
+  const std::string dir = ScratchDir();
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    std::vector<std::string> problems;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+       {"not a regular file; not read"}},
+      {"a link to /dev/zero",
+       [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       {"not a regular file; not read"}},
+      {"over 64 KB", [](const std::string& p) { WriteFile(p, std::string(65 << 10, '#')); },
+       {"too large to be a settings file (the limit is 64 KB); not read"}},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); }, {}},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string path = dir + "/settings" + std::to_string(index++) + ".ini";
+    c.make(path);
+    std::vector<std::string> problems;
+    EXPECT_EQ(ReadSettingsFile(path, &problems), Settings{});
+    EXPECT_EQ(problems, c.problems);
+  }
 }
 
 TEST(SettingsFile, ABrokenLineIsSkippedAndToldTheRestKept) {
