@@ -7,6 +7,7 @@
 #include "economy/catalogue_rules.h"
 #include "economy/checked.h"
 #include "economy/net_income.h"
+#include "economy/shortage.h"
 #include "state/game_state.h"
 
 namespace {
@@ -111,8 +112,7 @@ bool FindShortage(const Town& town, Goal& goal) {
     const BuildingType* type = FindBuildingType(building->type);
     if (!type || !OnMap(town, *building)) continue;
     for (int good : type->requiredResources) {
-      const Good* held = town.GoodAt(good);
-      if (!held || held->stock > 0.0 || net[good] > 0.0) continue;
+      if (!OutOfStock(town, good) || net[good] > 0.0) continue;
       goal.kind = Goal::Kind::Shortage;
       goal.type = building->type;
       goal.producedGood = good;

@@ -9,6 +9,7 @@
 
 #include "state/game_state.h"
 #include "economy/checked.h"
+#include "economy/shortage.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
@@ -41,11 +42,6 @@ bool Required(const BuildingType& type, int good) {
          type.requiredResources.end();
 }
 
-bool OutOfStock(int good) {
-  const Good* held = g_town.GoodAt(good);
-  return held && !(held->stock > 0.0);
-}
-
 void DrawIconGroup(const BuildingType& type, bool consumed, int groupTop, int slotImage,
                    int slotWidth, int slotHeight) {
   int k = 0;
@@ -54,7 +50,7 @@ void DrawIconGroup(const BuildingType& type, bool consumed, int groupTop, int sl
     const ScreenPoint at = InfoIconPosition(groupTop, k++, slotWidth, slotHeight);
     char figure[32];
     FormatPerTick(entry.amount, figure, sizeof figure);
-    const bool warn = consumed && Required(type, entry.resource) && OutOfStock(entry.resource);
+    const bool warn = consumed && Required(type, entry.resource) && OutOfStock(g_town, entry.resource);
     DrawIcon(at, entry.resource, figure, warn, slotImage, slotWidth, slotHeight);
   }
 }
@@ -89,12 +85,6 @@ const std::vector<std::string>& RiskLines() {
 const BuildingType* g_evolveLineFor = nullptr;
 const char* g_evolveLineFormat = nullptr;  // the language it was made in
 std::string g_evolveLine;
-
-bool MissesRequiredGood(const BuildingType& type) {
-  for (int good : type.requiredResources)
-    if (OutOfStock(good)) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -183,7 +173,7 @@ void DrawBuildingInfo(int typeIndex, int slotImage, int top, int direction, int 
   }
   // The risk where there is room for it above `bottom`; the red marks say it anyway.
   const int riskBottom = layout.riskY + static_cast<int>(RiskLines().size()) * (kLineHeight + 2);
-  if (MissesRequiredGood(*type) && riskBottom <= bottom) {
+  if (MissingRequiredGood(g_town, *type) >= 0 && riskBottom <= bottom) {
     int y = layout.riskY;
     for (const std::string& line : RiskLines()) {
       DrawText(kPanelLeft, y, line, g_red, 0);

@@ -46,20 +46,20 @@ std::vector<double> g_perTick;
 
 void ShortFigure(double value, bool signedFigure, char* out, int size) {
   const char* sign = signedFigure ? (value < 0 ? "-" : "+") : (value < 0 ? "-" : "");
-  const double size_ = std::fabs(value);
+  const double magnitude = std::fabs(value);
   if (!std::isfinite(value)) {
     std::snprintf(out, size, "?");
-  } else if (size_ < 10000) {
+  } else if (magnitude < 10000) {
     // Whole where whole, else one decimal (a consumption of 0.5 stays visible).
-    if (size_ == std::floor(size_) || size_ >= 100)
-      std::snprintf(out, size, "%s%.0f", sign, std::floor(size_));
+    if (magnitude == std::floor(magnitude) || magnitude >= 100)
+      std::snprintf(out, size, "%s%.0f", sign, std::floor(magnitude));
     else
-      std::snprintf(out, size, "%s%.1f", sign, std::floor(size_ * 10) / 10);
-  } else if (size_ < 1e6) {
-    std::snprintf(out, size, size_ < 1e5 ? "%s%.1fk" : "%s%.0fk", sign,
-                  std::floor(size_ / 100) / 10);
+      std::snprintf(out, size, "%s%.1f", sign, std::floor(magnitude * 10) / 10);
+  } else if (magnitude < 1e6) {
+    std::snprintf(out, size, magnitude < 1e5 ? "%s%.1fk" : "%s%.0fk", sign,
+                  std::floor(magnitude / 100) / 10);
   } else {
-    std::snprintf(out, size, "%s%.0fM", sign, std::min(std::floor(size_ / 1e6), 999.0));
+    std::snprintf(out, size, "%s%.0fM", sign, std::min(std::floor(magnitude / 1e6), 999.0));
   }
 }
 

@@ -96,11 +96,8 @@ std::string GoalText(const Goal& goal) {
 void CelebrateIfComplete(const TickReport& report) {
   const int last = LastStage();
   if (report.stageBefore >= last || report.stageAfter < last) return;
-  int residences = 0;
-  for (const auto& building : g_town.buildings)
-    if (building->type >= 0 && building->type < static_cast<int>(g_buildingTypes.size()) &&
-        g_buildingTypes[building->type]->residence)
-      ++residences;
+  // The tick that got here has just kept its figures.
+  const int residences = g_town.figures.empty() ? 0 : g_town.figures.back().residences;
   // The time the ticks take at x1.
   const long long minutes =
       1LL * g_town.clock.ticks * kFramesPerEconomyTick * kFrameMs / (60 * 1000);

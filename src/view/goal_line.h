@@ -13,7 +13,8 @@ std::string GoalText(const Goal& goal);
 // Draws the goal line at `top` in the status strip. Worked out anew only when the town changed.
 void DrawGoalLine(int top);
 
-// After a tick: when it raised the town to the last stage, the finale waits to be shown.
+// After a tick (whose figures the town has kept): when it raised the town to the last stage, the
+// finale waits to be shown.
 void CelebrateIfComplete(const TickReport& report);
 
 // The finale's message: what it says and the town's figures at that tick.

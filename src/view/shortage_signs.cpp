@@ -15,14 +15,6 @@ constexpr int kStripBottom = 60;  // below the status strip and its goal line
 
 }  // namespace
 
-int MissingRequiredGood(const Town& town, const BuildingType& type) {
-  for (int good : type.requiredResources) {
-    const Good* held = town.GoodAt(good);
-    if (held && !(held->stock > 0.0)) return good;
-  }
-  return -1;
-}
-
 void DrawShortageSigns() {
   // Whether each type misses a good, worked out once a frame rather than once a building.
   static std::vector<char> missing;

@@ -18,8 +18,8 @@
 namespace {
 
 // The row under the status line: the tick gauge, the town stage, the speed and the pause.
-constexpr int kGaugeTop = 19, kGaugeRowHeight = 20;
-constexpr int kGaugeLeft = 6, kGaugeWidth = 100;
+constexpr int kGaugeTop = kTickGauge.top, kGaugeRowHeight = kTickGauge.bottom - kTickGauge.top + 1;
+constexpr int kGaugeLeft = kTickGauge.left, kGaugeWidth = kTickGauge.right - kTickGauge.left + 1;
 constexpr int kStageLeft = 114, kSpeedLeft = 196, kPauseLeft = 232;
 // The row under it: the goal line.
 constexpr int kGoalTop = kGaugeTop + kGaugeRowHeight, kGoalRowHeight = 20;

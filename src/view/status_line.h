@@ -8,6 +8,7 @@
 
 #include "state/game_state.h"
 #include "state/goods_names.h"
+#include "view/rect.h"
 
 // The goods the status line shows and where: each icon's x; its number follows 16 pixels to
 // the right. Matched to the catalogue's names byte for byte.
@@ -15,6 +16,10 @@ struct StatusSlot {
   const char* name;
   int left;
 };
+// Where the money's icon and the row of the tick gauge stand (inclusive), for their tooltips too.
+inline constexpr Rect kMoneyIcon{0, 0, 15, 15};
+inline constexpr Rect kTickGauge{6, 19, 105, 38};
+
 inline constexpr StatusSlot kStatusSlots[] = {{kGoodWood, 150}, {kGoodStone, 250}, {kGoodTools, 350}};
 
 // Calls show(left, goodIndex, good) for every good whose name is a slot's, slot by slot and in

@@ -6,6 +6,7 @@
 #include "i18n/translate.h"
 #include "platform/platform.h"
 #include "state/game_state.h"
+#include "view/picture_size.h"
 #include "view/side_frame.h"
 #include "view/status_line.h"
 
@@ -26,30 +27,25 @@ int g_screenTipCount = 0;
 const char* g_restingOn = nullptr;
 int g_restingSince = 0;
 
-void SizeOfFirst(const std::vector<int>& images, int* width, int* height) {
-  *width = *height = 0;
-  if (!images.empty()) GetImageSize(images[0], width, height);
-}
-
 const Tip* FixedTipAt(int x, int y, Tip* scratch) {
-  int rw = 0, rh = 0;
-  SizeOfFirst(g_rotateImages, &rw, &rh);
+  const PictureSize rotate = SizeOfFirst(g_rotateImages);
+  const int rw = rotate.width, rh = rotate.height;
   if (g_rotateImages.size() >= 2) {
     if (LeftRotateRect(rw, rh).Contains(x, y))
       return &(*scratch = {LeftRotateRect(rw, rh), N_("マップを右回りに回します")});
     if (RightRotateRect(rw, rh).Contains(x, y))
       return &(*scratch = {RightRotateRect(rw, rh), N_("マップを左回りに回します")});
   }
-  int tw = 0, th = 0;
-  SizeOfFirst(g_infoChipImages, &tw, &th);
+  const PictureSize chip = TabChipSize();
+  const int tw = chip.width, th = chip.height;
   static const char* const kTabTips[] = {N_("建物: 建てる、調べる、取り壊す"),
                                          N_("資源: 在庫と売り買い"),
                                          N_("オプション: セーブ、ロード、記録、統計、設定")};
   for (int tab = 0; tab < 3 && tab < static_cast<int>(g_infoChipImages.size()); ++tab)
     if (TabChipRect(tab, tw, th).Contains(x, y))
       return &(*scratch = {TabChipRect(tab, tw, th), kTabTips[tab]});
-  if (Rect{0, 0, 15, 15}.Contains(x, y))
-    return &(*scratch = {Rect{0, 0, 15, 15}, N_("お金 (右の数は前回の決算の収入)")});
+  if (kMoneyIcon.Contains(x, y))
+    return &(*scratch = {kMoneyIcon, N_("お金 (右の数は前回の決算の収入)")});
   const Tip* found = nullptr;
   ForEachStatusGood([&](int left, int, const Good& good) {
     const Rect icon{left, 0, left + 15, 15};
@@ -59,8 +55,8 @@ const Tip* FixedTipAt(int x, int y, Tip* scratch) {
     }
   });
   if (found) return found;
-  if (Rect{6, 19, 105, 38}.Contains(x, y))
-    return &(*scratch = {Rect{6, 19, 105, 38}, N_("次の決算まで (Space で一時停止、1 2 3 で速さ)")});
+  if (kTickGauge.Contains(x, y))
+    return &(*scratch = {kTickGauge, N_("次の決算まで (Space で一時停止、1 2 3 で速さ)")});
   return nullptr;
 }
 
