@@ -66,9 +66,9 @@ std::string GoalText(const Goal& goal) {
   switch (goal.kind) {
     case Goal::Kind::Shortage:
       if (goal.producer >= 0)
-        return Format(_("%sが切れて%sがなくなります: %sを建てるか買いましょう"),
+        return Format(_("%s切れで%sが危険: %sを建てるか買う"),
                       GoodName(goal.producedGood), TypeName(goal.type), TypeName(goal.producer));
-      return Format(_("%sが切れて%sがなくなります: 資源タブで買いましょう"),
+      return Format(_("%s切れで%sが危険: 資源タブで買う"),
                     GoodName(goal.producedGood), TypeName(goal.type));
     case Goal::Kind::Complete:
       return _("町は完成しました。このまま町を育てられます");
