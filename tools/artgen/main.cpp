@@ -4,6 +4,7 @@
 //   artgen --preview FILE   write a proof sheet of all buildings on a map, four turns
 //   artgen --icons DIR      write the application icon (PNG and SVG) into DIR
 //   artgen --verify-icons DIR   check that DIR's icons are what artgen draws
+//   artgen --guide FILE     write the annotated picture layouts of the modder's guide
 #include <cairo.h>
 
 #include <cstdio>
@@ -18,6 +19,7 @@
 
 #include "app_icon.h"
 #include "art.h"
+#include "guide_picture.h"
 #include "preview.h"
 
 namespace {
@@ -183,12 +185,18 @@ int main(int argc, char** argv) {
     FreePictures(all);
     return ok ? 0 : 1;
   }
+  if (args.size() == 2 && args[0] == "--guide") {
+    std::vector<Picture> all = DrawAll();
+    bool ok = WriteGuidePicture(all, args[1]);
+    FreePictures(all);
+    return ok ? 0 : 1;
+  }
   if (args.size() == 2 && args[0] == "--icons") return WriteIcons(args[1]);
   if (args.size() == 2 && args[0] == "--verify-icons") return VerifyIcons(args[1]);
   if (args.size() <= 1 && (args.empty() || args[0].rfind("--", 0) != 0))
     return Write(args.empty() ? "content/img" : args[0]);
   std::fprintf(stderr,
                "usage: artgen [DIR] | artgen --verify DIR | artgen --preview FILE\n"
-               "       artgen --icons DIR | artgen --verify-icons DIR\n");
+               "       artgen --icons DIR | artgen --verify-icons DIR | artgen --guide FILE\n");
   return 2;
 }
