@@ -161,6 +161,8 @@ std::vector<Case> Cases() {
       {"one evolve chain of 4 096 types",
        [](const fs::path& d, const fs::path&) { WriteText(d / "building.xml", ChainCatalogue(4096)); },
        false, false, 0, "", kBaseBytes + 8 * 2 * kMB, "64 MB + 8 × 1.6 MB"},
+      // Start-up decodes each type's pictures anew (8 192 decodings of two small pictures here),
+      // which the budget for decoded pictures has to take into account.
       {"one evolve chain of 4 096 types, headless start",
        [](const fs::path& d, const fs::path&) { WriteText(d / "building.xml", ChainCatalogue(4096)); },
        false, true, 0, "", kBaseBytes + 8 * 2 * kMB, "64 MB + 8 × 1.6 MB"},
