@@ -1,7 +1,7 @@
 // The game's small tree model of an XML document: every node has a name, a text and children.
 // Elements carry their tag name and an empty text; other nodes carry their DOM node name
 // ("#text", "#comment", "#cdata-section", a processing instruction's target) and value.
-// All names and texts are UTF-8. An element read from a file knows its line there.
+// All names and texts are UTF-8.
 #pragma once
 #include <memory>
 #include <string>
@@ -23,17 +23,13 @@ class XMLNodes {
   const std::string& Text() const { return text; }
   const std::vector<std::shared_ptr<XMLNodes>>& Children() const { return children; }
 
-  // The line of the file an element was read from where its start tag ends (its first line, but
-  // for a tag spread over lines), counted from 1; for an element an entity wrote, the line of
-  // the reference. 0 for other nodes and for elements not read from a file.
-  int Line() const { return line; }
-  void SetLine(int fileLine) { line = fileLine; }
+  // The line of its file the node starts on, from 1; 0 for a node built in memory.
+  int line = 0;
 
  private:
   std::string name;
   std::string text;
   std::vector<std::shared_ptr<XMLNodes>> children;
-  int line = 0;
 };
 
 std::shared_ptr<XMLNodes> MakeXMLElement(const std::string& name);

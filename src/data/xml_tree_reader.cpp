@@ -39,6 +39,7 @@ struct Reading {
   std::string run;
   bool inRun = false;
   bool runIsCdata = false;
+  int runLine = 0;  // where its first piece came
 
   // The kept children of each element, in the order their start tags come: counted by the
   // first reading, so that the second gives each element's list its exact size.
@@ -121,7 +122,7 @@ bool CountNode(void* context) {
 }
 
 // A node that is not an element: counted by the first reading, placed by the second.
-void KeepLeaf(void* context, std::string name, std::string text) {
+void KeepLeaf(void* context, std::string name, std::string text, int line) {
   Reading& reading = ReadingOf(context);
   if (!reading.building) {
     CountNode(context);
@@ -136,7 +137,9 @@ void KeepLeaf(void* context, std::string name, std::string text) {
     return;
   }
   if (reading.open.empty()) return;
-  reading.open.back().children.push_back(std::make_shared<XMLNodes>(std::move(name), std::move(text)));
+  auto node = std::make_shared<XMLNodes>(std::move(name), std::move(text));
+  node->line = line;
+  reading.open.back().children.push_back(std::move(node));
 }
 
 // Whitespace-only text between elements is dropped; CDATA is kept as written.
@@ -147,7 +150,7 @@ void EndRun(void* context) {
   std::string text = std::move(reading.run);
   reading.run.clear();
   if (!reading.runIsCdata && IsBlank(text)) return;
-  KeepLeaf(context, reading.runIsCdata ? "#cdata-section" : "#text", std::move(text));
+  KeepLeaf(context, reading.runIsCdata ? "#cdata-section" : "#text", std::move(text), reading.runLine);
 }
 
 void AddToRun(void* context, const xmlChar* text, int length, bool cdata) {
@@ -155,6 +158,7 @@ void AddToRun(void* context, const xmlChar* text, int length, bool cdata) {
   if (!Going(context) || reading.depth == 0) return;
   if (reading.inRun && reading.runIsCdata != cdata) EndRun(context);
   if (!AddText(context, static_cast<std::size_t>(length))) return;
+  if (!reading.inRun) reading.runLine = Line(reading);
   reading.inRun = true;
   reading.runIsCdata = cdata;
   reading.run.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
@@ -189,7 +193,7 @@ void OnStartElement(void* context, const xmlChar* localName, const xmlChar* pref
     return;
   }
   auto node = std::make_shared<XMLNodes>(std::move(name), std::string());
-  node->SetLine(Line(reading));
+  node->line = Line(reading);
   std::vector<std::shared_ptr<XMLNodes>> children;
   if (reading.nextElement < reading.childCounts.size())
     children.reserve(reading.childCounts[reading.nextElement]);
@@ -224,7 +228,8 @@ void OnComment(void* context, const xmlChar* text) {
   if (!Going(context) || reading.depth == 0) return;  // before or after the root, or in the DTD
   EndRun(context);
   std::string value = Utf8Of(text);
-  if (Going(context) && AddText(context, value.size())) KeepLeaf(context, "#comment", std::move(value));
+  if (Going(context) && AddText(context, value.size()))
+    KeepLeaf(context, "#comment", std::move(value), Line(reading));
 }
 
 void OnProcessingInstruction(void* context, const xmlChar* target, const xmlChar* data) {
@@ -233,7 +238,7 @@ void OnProcessingInstruction(void* context, const xmlChar* target, const xmlChar
   EndRun(context);
   std::string value = Utf8Of(data);
   if (Going(context) && AddText(context, value.size()))
-    KeepLeaf(context, Utf8Of(target), std::move(value));
+    KeepLeaf(context, Utf8Of(target), std::move(value), Line(reading));
 }
 
 // Sent after an internal entity's content has come as events, and for a reference whose

@@ -20,6 +20,9 @@ constexpr std::size_t kMostXMLTextBytes = 16u << 20;
 
 // The tree of `bytes` (the root element, never empty), or a one-line problem. Reads twice: the
 // first reading counts the nodes the tree would hold and refuses a document past the caps, the
-// second builds the tree, refusing text CP932 cannot hold. No network, DTD or external entity is
-// ever loaded. The caller has already bounded the size and the attributes of an element.
+// second builds the tree, refusing text CP932 cannot hold. Each node gets the line of `bytes`
+// libxml2 had read to when the node came (an element's: where its start tag ends), as libxml2's
+// own tree numbers them; a node an internal entity wrote gets the line of the reference. No
+// network, DTD or external entity is ever loaded. The caller has already bounded the size and
+// the attributes of an element.
 Result<std::shared_ptr<XMLNodes>> ReadXMLTree(const std::string& bytes);

@@ -235,20 +235,20 @@ TEST(XmlRead, TextsAndCdataBesideEachOtherJoin) {
   EXPECT_EQ(kids[4]->GetText(), "7");
 }
 
-// Each element knows the line of its start tag; an element an entity wrote, the reference's.
+// Each node knows its line; one an entity wrote, the reference's.
 TEST(XmlRead, ElementsKnowTheirLines) {
   auto root = LoadText("<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY n \"<i>1</i>\">]>\n<r>\n"
                        "  <a>1</a>\n\n  <b>\n    <c/>\n  </b>\n  <d>&n;</d>\n</r>\n");
   ASSERT_TRUE(root);
-  EXPECT_EQ(root->Line(), 3);
+  EXPECT_EQ(root->line, 3);
   const auto& kids = root->Children();
   ASSERT_EQ(ChildNames(*root), (std::vector<std::string>{"a", "b", "d"}));
-  EXPECT_EQ(kids[0]->Line(), 4);
-  EXPECT_EQ(kids[1]->Line(), 6);
-  EXPECT_EQ(kids[1]->Children()[0]->Line(), 7);
-  EXPECT_EQ(kids[2]->Line(), 9);
-  EXPECT_EQ(kids[2]->Children()[0]->Line(), 9);
-  EXPECT_EQ(kids[0]->Children()[0]->Line(), 0);  // a text
+  EXPECT_EQ(kids[0]->line, 4);
+  EXPECT_EQ(kids[1]->line, 6);
+  EXPECT_EQ(kids[1]->Children()[0]->line, 7);
+  EXPECT_EQ(kids[2]->line, 9);
+  EXPECT_EQ(kids[2]->Children()[0]->line, 9);
+  EXPECT_EQ(kids[0]->Children()[0]->line, 4);  // a text
 }
 
 // A document of more nodes than the cap is refused by the counting reading, before any tree is
