@@ -4,7 +4,6 @@
 // a parser context of its own that shares `_private`, so the reading state hangs there.
 #include "data/xml_tree_reader.h"
 
-#include <libxml/SAX2.h>
 #include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
@@ -12,7 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -36,9 +35,11 @@ struct Reading {
 
   // Text (or CDATA) not yet made a node: pieces beside each other, also across an entity
   // reference, are one node, as libxml2's own tree joins them.
+  // The counting reading keeps only whether the run is more than whitespace.
   std::string run;
   bool inRun = false;
   bool runIsCdata = false;
+  bool runHasInk = false;
   int runLine = 0;  // where its first piece came
 
   // The kept children of each element, in the order their start tags come: counted by the
@@ -83,7 +84,7 @@ void Fail(void* context, std::string why) {
   xmlStopParser(static_cast<xmlParserCtxt*>(context));
 }
 
-bool IsBlank(const std::string& text) {
+bool IsBlank(std::string_view text) {
   for (char c : text)
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return false;
   return true;
@@ -149,7 +150,7 @@ void EndRun(void* context) {
   reading.inRun = false;
   std::string text = std::move(reading.run);
   reading.run.clear();
-  if (!reading.runIsCdata && IsBlank(text)) return;
+  if (!reading.runIsCdata && !reading.runHasInk) return;
   KeepLeaf(context, reading.runIsCdata ? "#cdata-section" : "#text", std::move(text), reading.runLine);
 }
 
@@ -158,10 +159,15 @@ void AddToRun(void* context, const xmlChar* text, int length, bool cdata) {
   if (!Going(context) || reading.depth == 0) return;
   if (reading.inRun && reading.runIsCdata != cdata) EndRun(context);
   if (!AddText(context, static_cast<std::size_t>(length))) return;
-  if (!reading.inRun) reading.runLine = Line(reading);
+  if (!reading.inRun) {
+    reading.runLine = Line(reading);
+    reading.runHasInk = false;
+  }
   reading.inRun = true;
   reading.runIsCdata = cdata;
-  reading.run.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
+  const std::string_view piece(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length));
+  reading.runHasInk = reading.runHasInk || !IsBlank(piece);
+  if (reading.building) reading.run.append(piece);
 }
 
 void OnCharacters(void* context, const xmlChar* text, int length) {
