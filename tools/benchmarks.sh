@@ -1,8 +1,8 @@
 #!/bin/sh
 # Every speed figure of the game: builds an optimised build folder with the benchmarks, runs the
-# frame, economy, save and drawing benchmarks (medians of five runs) and the idle window under
-# Xvfb, and prints each figure with its target. Not part of the test suite: timings depend on
-# the machine and on what else it is doing.
+# frame, economy, save and drawing benchmarks (medians of five runs), the hostile-file table and
+# the idle window under Xvfb, and prints each figure with its target. Not part of the test
+# suite: timings depend on the machine and on what else it is doing.
 # Usage: tools/benchmarks.sh [BUILD_DIR]   (after tools/setup.sh test, which installs what it needs)
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,7 +11,7 @@ content=$root/content
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRUTANA_BENCH=ON \
   -DMIRUTANA_TESTS=OFF -DMIRUTANA_TOOLS=OFF >/dev/null
 cmake --build "$build" --target mirutana frame_bench economy_bench save_bench platform_bench \
-  hostile_files_bench
+  hostile_files_bench hostile_files_run
 medians="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false"
 echo
 echo "== Frames (headless, software renderer) =="
@@ -25,6 +25,9 @@ echo "== Saving and loading =="
 echo
 echo "== The largest inputs the readers accept =="
 "$build/bench/hostile_files_bench" $medians
+echo
+echo "== Hostile files against the game (exit code, message, CPU and peak memory) =="
+"$build/bench/hostile_files_run" "$build/mirutana" "$content" || true
 echo
 echo "== Drawing calls =="
 "$build/bench/platform_bench" --data "$content" --benchmark_color=false

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <unordered_map>
 
 #include "app/command_line.h"
 #include "app/config_reader.h"
@@ -35,7 +36,7 @@ std::string g_checkedDir;
 std::vector<std::string> g_tooLarge;
 
 // DecodeImageFile, noting a picture that is refused for the size its header declares.
-bool CheckDecode(const std::string& path, int* width, int* height) {
+bool DecodeNoting(const std::string& path, int* width, int* height) {
   if (DecodeImageFile(path, width, height)) return true;
   if (auto size = ReadPngSize(path); size && !FitsPictureBounds(*size)) {
     const std::string prefix = g_checkedDir + "/";
@@ -46,6 +47,27 @@ bool CheckDecode(const std::string& path, int* width, int* height) {
       g_tooLarge.push_back(text);
   }
   return false;
+}
+
+// What each picture decoded to, by path: thousands of types drawn with one picture cost one
+// decoding, not thousands.
+struct DecodedPicture {
+  bool ok = false;
+  int width = 0;
+  int height = 0;
+};
+std::unordered_map<std::string, DecodedPicture> g_decoded;
+
+bool CheckDecode(const std::string& path, int* width, int* height) {
+  auto found = g_decoded.find(path);
+  if (found == g_decoded.end()) {
+    DecodedPicture picture;
+    picture.ok = DecodeNoting(path, &picture.width, &picture.height);
+    found = g_decoded.emplace(path, picture).first;
+  }
+  *width = found->second.width;
+  *height = found->second.height;
+  return found->second.ok;
 }
 
 int CheckLoadImage(const std::string& path) {
@@ -131,6 +153,7 @@ CheckResult Check(const CheckOptions& options) {
   }
   g_checkedDir = dir;
   g_tooLarge.clear();
+  g_decoded.clear();
   CheckInterfaceImages(dir, r.config, r.problems);
 
   g_checkedImages.clear();
@@ -149,6 +172,7 @@ CheckResult Check(const CheckOptions& options) {
 
   r.problems.insert(r.problems.end(), g_tooLarge.begin(), g_tooLarge.end());
   g_tooLarge.clear();
+  g_decoded.clear();
 
   for (const auto& file : options.saves) {
     CheckedSave save;

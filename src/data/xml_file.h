@@ -15,7 +15,8 @@ constexpr std::size_t kMaxXMLFileBytes = 16u << 20;
 
 // The root element's node (never empty), or a one-line problem when the file is missing,
 // unreadable, not a regular file (or a link to one), larger than kMaxXMLFileBytes, not
-// well-formed, or holds text CP932 cannot represent.
+// well-formed, holds more nodes or text than the caps (data/xml_tree_reader.h), or holds text
+// CP932 cannot represent.
 Result<std::shared_ptr<XMLNodes>> LoadXMLFile(const std::string& path);
 
 // The same for a document held in memory (the bytes of a file).

@@ -3,6 +3,7 @@
 
 #include "support/succeeds.h"
 #include "data/xml_file.h"
+#include "data/xml_tree_reader.h"
 #include "support/language.h"
 #include "support/test_paths.h"
 
@@ -218,6 +219,56 @@ TEST(XmlRead, ExternalEntityNeverPullsInALocalFile) {
       for (auto& child : node->GetChildren()) stack.push_back(child);
     }
   }
+}
+
+// Texts beside each other are one node, across a comment they are two; CDATA sections beside
+// each other are one section.
+TEST(XmlRead, TextsAndCdataBesideEachOtherJoin) {
+  auto root = LoadText("<!DOCTYPE r [<!ENTITY e \"2\">]><r>1&e;3<!--c-->4<![CDATA[5]]><![CDATA[6]]>7</r>");
+  ASSERT_TRUE(root);
+  ASSERT_EQ(ChildNames(*root),
+            (std::vector<std::string>{"#text", "#comment", "#text", "#cdata-section", "#text"}));
+  auto kids = root->GetChildren();
+  EXPECT_EQ(kids[0]->GetText(), "123");
+  EXPECT_EQ(kids[2]->GetText(), "4");
+  EXPECT_EQ(kids[3]->GetText(), "56");
+  EXPECT_EQ(kids[4]->GetText(), "7");
+}
+
+// Each node knows its line; one an entity wrote, the reference's.
+TEST(XmlRead, ElementsKnowTheirLines) {
+  auto root = LoadText("<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY n \"<i>1</i>\">]>\n<r>\n"
+                       "  <a>1</a>\n\n  <b>\n    <c/>\n  </b>\n  <d>&n;</d>\n</r>\n");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->line, 3);
+  const auto& kids = root->Children();
+  ASSERT_EQ(ChildNames(*root), (std::vector<std::string>{"a", "b", "d"}));
+  EXPECT_EQ(kids[0]->line, 4);
+  EXPECT_EQ(kids[1]->line, 6);
+  EXPECT_EQ(kids[1]->Children()[0]->line, 7);
+  EXPECT_EQ(kids[2]->line, 9);
+  EXPECT_EQ(kids[2]->Children()[0]->line, 9);
+  EXPECT_EQ(kids[0]->Children()[0]->line, 4);  // a text
+}
+
+// A document of more nodes than the cap is refused by the counting reading, before any tree is
+// built, naming the line and the cap; one at the cap reads.
+TEST(XmlRead, NodesPastTheCapAreRefusedWithTheLine) {
+  ScopedLanguage english("en");
+  auto flat = [](std::size_t children) {
+    std::string bytes = "<r>\n";
+    bytes.reserve(children * 4 + 8);
+    for (std::size_t i = 0; i < children; ++i) bytes += "<a/>";
+    return bytes + "</r>";
+  };
+  std::string error;
+  auto atTheCap = LoadText(flat(kMostXMLNodes - 1), &error);  // the root is a node too
+  ASSERT_TRUE(atTheCap) << error;
+  EXPECT_EQ(atTheCap->Children().size(), kMostXMLNodes - 1);
+  atTheCap.reset();
+  EXPECT_FALSE(LoadText(flat(kMostXMLNodes), &error));
+  EXPECT_EQ(error, "line 2: more than the " + std::to_string(kMostXMLNodes) +
+                       " XML nodes (elements, texts, comments) allowed");
 }
 
 TEST(XmlNodesModel, GetChildrenIsASnapshot) {
