@@ -90,6 +90,9 @@ struct CheckResult {
   std::vector<CheckedSave> saves;
   std::vector<std::string> problems;
   std::vector<std::string> warnings;  // worth a look, but the game runs as the author may mean
+  // Text the game reads past or reads otherwise than it is written: it runs, but likely not as
+  // the author means, so these count as findings (exit code 1) as problems do.
+  std::vector<std::string> readWarnings;
 };
 
 void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& config,
@@ -121,13 +124,14 @@ std::shared_ptr<XMLNodes> CatalogueTree(const std::string& dataDir, const char* 
 CheckResult Check(const CheckOptions& options) {
   CheckResult r;
   const std::string& dir = options.dataDir;
-  Result<std::vector<int>> config = ReadConfig(dir + "/config.txt");
+  Result<ConfigReading> config = ReadConfigReport(dir + "/config.txt");
   if (!config) {
     r.problems.push_back(config.problem());
   } else {
-    r.config = std::move(*config);
+    r.config = config->values;
     if (const Done usable = CheckConfigValues(r.config); !usable)
       r.problems.push_back(usable.problem());
+    r.readWarnings = ConfigReadingNotes(*config);
   }
   g_checkedDir = dir;
   g_tooLarge.clear();
@@ -261,8 +265,9 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
   }
 
   out << '\n';
-  if (!r.warnings.empty()) {
-    out << Format(_("警告 (%zu):"), r.warnings.size()) << '\n';
+  if (!r.warnings.empty() || !r.readWarnings.empty()) {
+    out << Format(_("警告 (%zu):"), r.warnings.size() + r.readWarnings.size()) << '\n';
+    for (const auto& w : r.readWarnings) out << "  - " << w << '\n';
     for (const auto& w : r.warnings) out << "  - " << w << '\n';
   }
   if (r.problems.empty()) {
@@ -308,6 +313,12 @@ std::string JsonList(const std::vector<T>& items, Fn item) {
   return out + "]";
 }
 
+std::vector<std::string> AllWarnings(const CheckResult& r) {
+  std::vector<std::string> all = r.readWarnings;
+  all.insert(all.end(), r.warnings.begin(), r.warnings.end());
+  return all;
+}
+
 void PrintJson(const CheckResult& r, std::ostream& out) {
   out << "{\n  \"resources\": "
       << JsonList(r.resources, [](const auto& t, std::size_t i) {
@@ -351,7 +362,7 @@ void PrintJson(const CheckResult& r, std::ostream& out) {
       << ",\n  \"problems\": "
       << JsonList(r.problems, [](const std::string& p, std::size_t) { return JsonString(p); })
       << ",\n  \"warnings\": "
-      << JsonList(r.warnings, [](const std::string& w, std::size_t) { return JsonString(w); })
+      << JsonList(AllWarnings(r), [](const std::string& w, std::size_t) { return JsonString(w); })
       << "\n}\n";
 }
 
@@ -372,7 +383,7 @@ int RunContentCheck(const CheckOptions& options, std::ostream& out) {
   else
     PrintText(options, result, out);
   out.flush();
-  return result.problems.empty() ? 0 : 1;
+  return result.problems.empty() && result.readWarnings.empty() ? 0 : 1;
 }
 
 int RunContentCheck(const CheckOptions& options) { return RunContentCheck(options, std::cout); }

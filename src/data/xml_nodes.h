@@ -23,6 +23,9 @@ class XMLNodes {
   const std::string& Text() const { return text; }
   const std::vector<std::shared_ptr<XMLNodes>>& Children() const { return children; }
 
+  // The line of its file the node starts on, from 1; 0 for a node built in memory.
+  int line = 0;
+
  private:
   std::string name;
   std::string text;

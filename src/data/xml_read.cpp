@@ -9,6 +9,7 @@
 #include <libxml/xmlreader.h>
 
 #include <algorithm>
+#include <climits>
 #include <mutex>
 #include <unordered_set>
 
@@ -47,6 +48,7 @@ struct Pending {
   std::string name;  // UTF-8
   std::string text;  // UTF-8
   xmlNode* element = nullptr;
+  int line = 0;
 };
 
 struct ReadState {
@@ -74,6 +76,11 @@ std::string ElementName(const xmlNode* node) {
   return name;
 }
 
+int Line(const xmlNode* node) {
+  const long line = xmlGetLineNo(node);
+  return line > 0 && line <= INT_MAX ? static_cast<int>(line) : 0;
+}
+
 // Gathers the children of one node in document order, copying internal entities in place.
 bool Gather(xmlNode* first, std::vector<Pending>& out, ReadState& state) {
   for (xmlNode* node = first; node; node = node->next) {
@@ -83,19 +90,19 @@ bool Gather(xmlNode* first, std::vector<Pending>& out, ReadState& state) {
     }
     switch (node->type) {
       case XML_ELEMENT_NODE:
-        out.push_back({ElementName(node), "", node});
+        out.push_back({ElementName(node), "", node, Line(node)});
         break;
       case XML_TEXT_NODE:
-        out.push_back({"#text", Utf8Of(node->content), nullptr});
+        out.push_back({"#text", Utf8Of(node->content), nullptr, Line(node)});
         break;
       case XML_CDATA_SECTION_NODE:
-        out.push_back({"#cdata-section", Utf8Of(node->content), nullptr});
+        out.push_back({"#cdata-section", Utf8Of(node->content), nullptr, Line(node)});
         break;
       case XML_COMMENT_NODE:
-        out.push_back({"#comment", Utf8Of(node->content), nullptr});
+        out.push_back({"#comment", Utf8Of(node->content), nullptr, Line(node)});
         break;
       case XML_PI_NODE:
-        out.push_back({Utf8Of(node->name), Utf8Of(node->content), nullptr});
+        out.push_back({Utf8Of(node->name), Utf8Of(node->content), nullptr, Line(node)});
         break;
       case XML_ENTITY_REF_NODE: {
         xmlEntity* entity = xmlGetDocEntity(node->doc, node->name);
@@ -141,6 +148,7 @@ std::shared_ptr<XMLNodes> Convert(Pending&& item, ReadState& state) {
     return nullptr;
   }
   auto node = std::make_shared<XMLNodes>(std::move(item.name), std::move(item.text));
+  node->line = item.line;
   if (item.element && !CopyChildren(item.element, *node, state)) return nullptr;
   return node;
 }
@@ -368,7 +376,7 @@ Result<std::shared_ptr<XMLNodes>> ParseXMLText(const std::string& bytes) {
     why = _("ルート要素がありません");
   } else {
     ReadState state;
-    root = Convert({ElementName(element), "", element}, state);
+    root = Convert({ElementName(element), "", element, Line(element)}, state);
     if (!root) why = state.error;
   }
   xmlFreeDoc(doc);

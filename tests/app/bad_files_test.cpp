@@ -140,7 +140,15 @@ TEST(BadFiles, EachCaseIsRefusedOrSurvivedWithItsCauseNamed) {
        [](const std::string& d) {
          WriteFile(d + "/config.txt", std::string(10 << 20, '=') + "\n" + ReadFile(d + "/config.txt"));
        },
-       0, "", 0, "\nNo problems found.\n"},
+       0, "", 1, "  - config.txt line 1 is skipped: the line is longer than 1024 bytes\n"},
+      // A line the game reads past is named with its number, and so is every key never set.
+      {"a key in the wrong letter case",
+       [](const std::string& d) { ReplaceIn(d + "/config.txt", "Chip_Width=64", "chip_width=64"); }, 1,
+       "config.txt line 1 is skipped: the key chip_width differs in letter case; write Chip_Width", 1,
+       "  - config.txt line 1 is skipped: the key chip_width differs in letter case; write Chip_Width\n"},
+      {"an empty config.txt", [](const std::string& d) { WriteFile(d + "/config.txt", ""); }, 1,
+       "config.txt does not set Chip_Height, Chip_Width, Chip_Length, Chip_Variety, Info_Variety (read as 0)", 1,
+       "  - config.txt does not set Chip_Height, Chip_Width, Chip_Length, Chip_Variety, Info_Variety (read as 0)\n"},
       // Refused before decoding; the game goes on without the picture.
       {"a small PNG declaring 20000 x 20000",
        [](const std::string& d) { WriteFile(d + "/img/side.png", PngDeclaring(20000, 20000)); }, 0,
