@@ -15,6 +15,7 @@
 #include "app/config_reader.h"
 #include "app/load_images.h"
 #include "data/building_loader.h"
+#include "data/catalogue_notes.h"
 #include "data/catalogue_lint.h"
 #include "data/resource_loader.h"
 #include "data/xml_file.h"
@@ -93,7 +94,20 @@ struct CheckResult {
   // Text the game reads past or reads otherwise than it is written: it runs, but likely not as
   // the author means, so these count as findings (exit code 1) as problems do.
   std::vector<std::string> readWarnings;
+  // Said so the author knows where it is, no fault: a comment among the definitions.
+  std::vector<std::string> remarks;
 };
+
+void AddNotes(const CatalogueNotes& notes, CheckResult& r) {
+  for (const CatalogueNote& note : notes.found) {
+    std::string line = NoteLine(notes.file, note);
+    switch (note.kind) {
+      case NoteKind::kProblem: r.problems.push_back(std::move(line)); break;
+      case NoteKind::kWarning: r.readWarnings.push_back(std::move(line)); break;
+      case NoteKind::kRemark: r.remarks.push_back(std::move(line)); break;
+    }
+  }
+}
 
 void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& config,
                           std::vector<std::string>& problems) {
@@ -138,14 +152,19 @@ CheckResult Check(const CheckOptions& options) {
   CheckInterfaceImages(dir, r.config, r.problems);
 
   g_checkedImages.clear();
+  // The loaders' own reading, telling what they pass over or read otherwise than written.
   auto resourceTree = CatalogueTree(dir, "resource.xml", r.problems);
   if (resourceTree) {
-    r.resources = ResourceTypesFromTree(*resourceTree, dir, kCheckImages);
+    CatalogueNotes notes{"resource.xml", {}};
+    r.resources = ResourceTypesFromTree(*resourceTree, dir, kCheckImages, nullptr, &notes);
+    AddNotes(notes, r);
     for (auto& p : LintResourceCatalogue(*resourceTree, dir, CheckDecode)) r.problems.push_back(p);
   }
   auto buildingTree = CatalogueTree(dir, "building.xml", r.problems);
   if (buildingTree) {
-    r.buildings = BuildingTypesFromTree(*buildingTree, dir, r.resources, kCheckImages);
+    CatalogueNotes notes{"building.xml", {}};
+    r.buildings = BuildingTypesFromTree(*buildingTree, dir, r.resources, kCheckImages, nullptr, &notes);
+    AddNotes(notes, r);
     for (auto& p : LintBuildingCatalogue(*buildingTree, dir, CheckDecode, r.resources, resourceTree != nullptr))
       r.problems.push_back(p);
     r.warnings = EvolutionFootprintWarnings(r.buildings);
@@ -265,6 +284,10 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
   }
 
   out << '\n';
+  if (!r.remarks.empty()) {
+    out << Format(_("メモ (%zu):"), r.remarks.size()) << '\n';
+    for (const auto& m : r.remarks) out << "  - " << m << '\n';
+  }
   if (!r.warnings.empty() || !r.readWarnings.empty()) {
     out << Format(_("警告 (%zu):"), r.warnings.size() + r.readWarnings.size()) << '\n';
     for (const auto& w : r.readWarnings) out << "  - " << w << '\n';
@@ -363,6 +386,8 @@ void PrintJson(const CheckResult& r, std::ostream& out) {
       << JsonList(r.problems, [](const std::string& p, std::size_t) { return JsonString(p); })
       << ",\n  \"warnings\": "
       << JsonList(AllWarnings(r), [](const std::string& w, std::size_t) { return JsonString(w); })
+      << ",\n  \"remarks\": "
+      << JsonList(r.remarks, [](const std::string& m, std::size_t) { return JsonString(m); })
       << "\n}\n";
 }
 

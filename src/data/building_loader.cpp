@@ -3,9 +3,12 @@
 #include <unordered_map>
 
 #include "data/catalogue_images.h"
+#include "data/catalogue_notes.h"
 #include "data/count_caps.h"
 #include "data/number_text.h"
 #include "data/xml_file.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
 
 namespace {
 
@@ -45,28 +48,32 @@ int FindIn(const ResourceIndex& resources, const std::string& name) {
 }
 
 void ApplyResourceKey(const XMLNodes& key, const ResourceIndex& resources,
-                      CarriedValues& carried, DefinitionValues& definition) {
+                      CarriedValues& carried, DefinitionValues& definition, CatalogueNotes* notes) {
   for (const auto& sub : key.Children()) {
     const std::string value = ElementValue(*sub);
     if (sub->Name() == "name") {
       int index = FindIn(resources, value);
       if (index >= 0) carried.requirement.resource = index;
     } else if (sub->Name() == "require") {
-      carried.requirement.amount = CatalogueInt(value);
+      carried.requirement.amount = NotedInt(*sub, notes);
+    } else {
+      NoteUnknownKey(*sub, {"name", "require"}, notes);
     }
   }
   definition.resources.push_back(carried.requirement);
 }
 
 void ApplyIncomeKey(const XMLNodes& key, const ResourceIndex& resources,
-                    CarriedValues& carried, DefinitionValues& definition) {
+                    CarriedValues& carried, DefinitionValues& definition, CatalogueNotes* notes) {
   for (const auto& sub : key.Children()) {
     const std::string value = ElementValue(*sub);
     if (sub->Name() == "name") {
       int index = FindIn(resources, value);
       if (index >= 0) carried.income.resource = index;
     } else if (sub->Name() == "income") {
-      carried.income.amount = CatalogueDouble(value);
+      carried.income.amount = NotedDouble(*sub, notes);
+    } else {
+      NoteUnknownKey(*sub, {"name", "income"}, notes);
     }
   }
   definition.incomeResources.push_back(carried.income);
@@ -92,7 +99,7 @@ int FindResourceIndex(const std::vector<std::shared_ptr<ResourceType>>& resource
 std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
     const XMLNodes& root, const std::string& dataDir,
     const std::vector<std::shared_ptr<ResourceType>>& resources, const ImageLoader& images,
-    std::string* refused) {
+    std::string* refused, CatalogueNotes* notes) {
   std::vector<std::shared_ptr<BuildingType>> result;
   if (root.Children().size() > kMostBuildingTypes) {
     if (refused)
@@ -104,30 +111,49 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
   const ResourceIndex resourceIndex = FirstIndexByName(resources);
   CarriedValues carried;
   for (const auto& node : root.Children()) {
+    // Only elements are definitions: a comment among them is passed over.
+    if (!IsDefinitionElement(*node)) {
+      NoteNotADefinition(*node, notes);
+      continue;
+    }
     DefinitionValues definition;
+    const XMLNodes* nameKey = node.get();
     for (const auto& key : node->Children()) {
       const std::string& k = key->Name();
       const std::string value = ElementValue(*key);
       if ((k == "img" || k == "thumb") && refused && refused->empty() &&
           !PictureNameStaysInside(value))
         *refused = OutsidePictureNameText(value);
-      if (k == "name") definition.name = value;
+      if (k == "name") {
+        definition.name = value;
+        nameKey = key.get();
+      }
       else if (k == "img") LoadDirectionStrip(images, dataDir, value, definition.directions);
       else if (k == "thumb") carried.thumbnail = LoadCatalogueImage(images, dataDir, value);
-      else if (k == "x") carried.x = CatalogueInt(value);
-      else if (k == "y") carried.y = CatalogueInt(value);
-      else if (k == "buildable") carried.buildable = value == "1";
-      else if (k == "residence") carried.residence = value == "1";
-      else if (k == "stage") carried.stage = CatalogueInt(value);
-      else if (k == "buildmoney") carried.buildMoney = CatalogueInt(value);
-      else if (k == "incomemoney") carried.incomeMoney = CatalogueInt(value);
-      else if (k == "resource") ApplyResourceKey(*key, resourceIndex, carried, definition);
-      else if (k == "incomeresource") ApplyIncomeKey(*key, resourceIndex, carried, definition);
+      else if (k == "x") carried.x = NotedInt(*key, notes);
+      else if (k == "y") carried.y = NotedInt(*key, notes);
+      else if (k == "buildable") carried.buildable = NotedFlag(*key, notes);
+      else if (k == "residence") carried.residence = NotedFlag(*key, notes);
+      else if (k == "stage") carried.stage = NotedInt(*key, notes);
+      else if (k == "buildmoney") carried.buildMoney = NotedInt(*key, notes);
+      else if (k == "incomemoney") carried.incomeMoney = NotedInt(*key, notes);
+      else if (k == "resource") ApplyResourceKey(*key, resourceIndex, carried, definition, notes);
+      else if (k == "incomeresource") ApplyIncomeKey(*key, resourceIndex, carried, definition, notes);
       else if (k == "require") ApplyRequireKey(*key, resourceIndex, definition);
       else if (k == "evolve") {
         const auto found = earlier.find(value);
         if (found != earlier.end()) definition.evolve = found->second;
+      } else {
+        NoteUnknownKey(*key, {"name", "img", "thumb", "x", "y", "buildable", "residence", "stage",
+                              "buildmoney", "incomemoney", "resource", "incomeresource", "require",
+                              "evolve"},
+                       notes);
       }
+    }
+    // A save names the type: a name that comes back otherwise could never be loaded again.
+    if (const std::string problem = NameSaveProblem(definition.name); !problem.empty()) {
+      if (refused && refused->empty()) *refused = Format(_("%d 行目: %s"), nameKey->line, problem.c_str());
+      if (notes) notes->Add(NoteKind::kProblem, *nameKey, problem);
     }
     std::vector<int> imageHandles(definition.directions, definition.directions + 4);
     imageHandles.push_back(carried.thumbnail);

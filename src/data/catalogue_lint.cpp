@@ -7,6 +7,7 @@
 
 #include "data/building_loader.h"
 #include "data/catalogue_images.h"
+#include "data/catalogue_notes.h"
 #include "data/count_caps.h"
 #include "data/number_text.h"
 #include "data/xml_file.h"
@@ -21,20 +22,27 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 // the sentence, and English also puts it in the plural.
 struct KindTexts {
   const char* definition;  // a definition by its index
-  const char* nameless;    // a definition that is a comment or text, so it has no name
   const char* sharedName;  // a name that several definitions use
 };
 
 const KindTexts kResourceTexts{
     N_("資源 %zu"),
-    N_("%s は%sです。ゲームはこれを名前のない資源として読みます"),
     N_("名前 %s が資源 %s で重複しています"),
 };
 const KindTexts kBuildingTexts{
     N_("建物 %zu"),
-    N_("%s は%sです。ゲームはこれを名前のない建物として読みます"),
     N_("名前 %s が建物 %s で重複しています"),
 };
+
+using Definitions = std::vector<const XMLNodes*>;
+
+// The definitions as the loaders read them: the elements, numbered as the game numbers them.
+Definitions ElementsOf(const XMLNodes& root) {
+  Definitions definitions;
+  for (const auto& child : root.Children())
+    if (IsDefinitionElement(*child)) definitions.push_back(child.get());
+  return definitions;
+}
 
 // Collects problems about one catalogue file.
 struct Lint {
@@ -50,14 +58,6 @@ struct Lint {
   void Add(const std::string& text) { problems.push_back(text); }
 };
 
-// What a node that is not an element is, in words: "#comment" is a comment.
-std::string NodeKind(const std::string& nodeName) {
-  if (nodeName == "#comment") return _("コメント");
-  if (nodeName == "#text") return _("テキスト");
-  if (nodeName == "#cdata-section") return _("CDATA セクション");
-  return nodeName.substr(1);
-}
-
 // The name a definition gets (last "name" key wins).
 std::string DefinitionName(const XMLNodes& definition) {
   std::string name;
@@ -66,13 +66,9 @@ std::string DefinitionName(const XMLNodes& definition) {
   return name;
 }
 
-bool IsElement(const XMLNodes& node) {
-  return !node.Name().empty() && node.Name()[0] != '#' && node.Text().empty();
-}
-
 void CheckNoContent(Lint& lint, const std::string& where, const XMLNodes& parent) {
   for (const auto& key : parent.Children())
-    if (IsElement(*key) && !HasElementValue(*key))
+    if (IsDefinitionElement(*key) && !HasElementValue(*key))
       lint.Add(where + ": " + Format(_("<%s> に中身がありません"), key->Name().c_str()));
 }
 
@@ -94,21 +90,17 @@ void CheckImage(Lint& lint, const std::string& where, const std::string& dataDir
 }
 
 // Every definition needs a name that a save can carry, and no other definition may share it.
-void CheckNames(Lint& lint, const std::vector<std::shared_ptr<XMLNodes>>& definitions) {
+void CheckNames(Lint& lint, const Definitions& definitions) {
   std::map<std::string, std::vector<std::size_t>> users;
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     const XMLNodes& d = *definitions[i];
-    if (!IsElement(d)) {
-      lint.Add(Format(_(lint.texts.nameless), lint.Where(i, "").c_str(),
-                      NodeKind(d.Name()).c_str()));
-      continue;
-    }
     std::string name = DefinitionName(d);
     users[name].push_back(i);
     if (name.empty())
       lint.Add(Format(_("%s には名前がないため、これを含むセーブを書き出せません"),
                       lint.Where(i, "").c_str()));
-    else if (!SurvivesSaveAndLoad(name))
+    // A character that changes through Shift-JIS is the loaders' to name.
+    else if (!SurvivesSaveAndLoad(name) && NameSaveProblem(name).empty())
       lint.Add(lint.Where(i, name) + ": " + _("この名前はセーブから元どおりに戻りません"));
   }
   for (const auto& [name, list] : users) {
@@ -153,21 +145,19 @@ bool BuildingTypeIsSound(const BuildingType& type) {
 std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::string& dataDir,
                                                MeasureImageFile measure) {
   Lint lint{"resource.xml", kResourceTexts, measure, {}};
-  const auto& definitions = root.Children();
   // The loader reads none of them then: one problem says why.
-  if (definitions.size() > kMostGoodTypes)
-    return {lint.file + ": " + TooManyEntriesText(root.Name(), definitions.size(), kMostGoodTypes)};
+  if (root.Children().size() > kMostGoodTypes)
+    return {lint.file + ": " + TooManyEntriesText(root.Name(), root.Children().size(), kMostGoodTypes)};
+  const Definitions definitions = ElementsOf(root);
   CheckNames(lint, definitions);
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     const XMLNodes& d = *definitions[i];
-    if (!IsElement(d)) continue;
     std::string where = lint.Where(i, DefinitionName(d));
     CheckNoContent(lint, where, d);
+    // The price is read as an int: what it is read as the loader says.
     for (const auto& key : d.Children())
       if (key->Name() == "img" && HasElementValue(*key))
         CheckImage(lint, where, dataDir, ElementValue(*key), false);
-      else if (key->Name() == "price")
-        CheckFinite(lint, where, *key);
   }
   return lint.problems;
 }
@@ -176,10 +166,10 @@ std::vector<std::string> LintBuildingCatalogue(
     const XMLNodes& root, const std::string& dataDir, MeasureImageFile measure,
     const std::vector<std::shared_ptr<ResourceType>>& resources, bool resolveNames) {
   Lint lint{"building.xml", kBuildingTexts, measure, {}};
-  const auto& definitions = root.Children();
-  if (definitions.size() > kMostBuildingTypes)
+  if (root.Children().size() > kMostBuildingTypes)
     return {lint.file + ": " +
-            TooManyEntriesText(root.Name(), definitions.size(), kMostBuildingTypes)};
+            TooManyEntriesText(root.Name(), root.Children().size(), kMostBuildingTypes)};
+  const Definitions definitions = ElementsOf(root);
   CheckNames(lint, definitions);
   // Where each name is defined first and last, so that an evolve target is placed before,
   // at or after its definition without a walk over all of them.
@@ -188,7 +178,6 @@ std::vector<std::string> LintBuildingCatalogue(
   };
   std::unordered_map<std::string, Span> spans;
   for (std::size_t j = 0; j < definitions.size(); ++j) {
-    if (!IsElement(*definitions[j])) continue;
     auto [at, added] = spans.try_emplace(DefinitionName(*definitions[j]), Span{j, j});
     if (!added) at->second.last = j;
   }
@@ -203,7 +192,6 @@ std::vector<std::string> LintBuildingCatalogue(
   int width = 0, depth = 0;
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     const XMLNodes& d = *definitions[i];
-    if (!IsElement(d)) continue;
     std::string where = lint.Where(i, DefinitionName(d));
     CheckNoContent(lint, where, d);
     for (const auto& key : d.Children()) {
@@ -213,8 +201,6 @@ std::vector<std::string> LintBuildingCatalogue(
         CheckImage(lint, where, dataDir, value, k == "img");
       } else if (k == "x" || k == "y") {
         (k == "x" ? width : depth) = CatalogueInt(value);
-      } else if (k == "incomemoney") {
-        CheckFinite(lint, where, *key);
       } else if (k == "buildmoney") {
         CheckCost(lint, where, *key);
       } else if (k == "resource" || k == "incomeresource" || k == "require") {

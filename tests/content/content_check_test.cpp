@@ -120,9 +120,6 @@ TEST_F(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
       {"name that a save cannot carry", kConfig,
        Replace(kResources, "<name>" + kStone + "</name>", "<name> </name>"), kBuildings,
        "resource 1 has no name, so a save that holds it cannot be written"},
-      {"comment among the definitions", kConfig,
-       Replace(kResources, "<resources>", "<resources><!-- old -->"), kBuildings,
-       "resource 0 is a comment, which the game reads as a resource without a name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -130,6 +127,19 @@ TEST_F(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
   }
+}
+
+// A comment among the definitions is none (it once became a nameless good, and every save then
+// failed): the check says where it is, and finds nothing wrong.
+TEST_F(ContentCheck, ACommentAmongTheDefinitionsIsNotedNotAFault) {
+  CheckRun run = Check(MakeContent(kConfig, Replace(kResources, "<resources>", "<resources>\n<!-- old -->")));
+  EXPECT_EQ(run.code, 0) << run.out;
+  EXPECT_NE(run.out.find("Resources (2)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Notes (1):\n  - resource.xml line 2: a comment is not a definition; it is "
+                         "passed over\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("No problems found."), std::string::npos) << run.out;
 }
 
 // The small content's field (2 x 2) evolves into a hut (1 x 1): worth a warning, not a problem.
