@@ -18,6 +18,7 @@
 #include "data/catalogue_notes.h"
 #include "data/catalogue_lint.h"
 #include "data/resource_loader.h"
+#include "data/xml_error_text.h"
 #include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
@@ -96,6 +97,8 @@ struct CheckResult {
   std::vector<std::string> readWarnings;
   // Said so the author knows where it is, no fault: a comment among the definitions.
   std::vector<std::string> remarks;
+  // libxml2's own English reason for each file it refused, beside the translated problem.
+  std::vector<std::pair<std::string, std::string>> parserReasons;
 };
 
 void AddNotes(const CatalogueNotes& notes, CheckResult& r) {
@@ -128,10 +131,11 @@ void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& co
 
 // Loads a catalogue's tree for the separate walk; the loaders read the file themselves.
 std::shared_ptr<XMLNodes> CatalogueTree(const std::string& dataDir, const char* file,
-                                        std::vector<std::string>& problems) {
+                                        CheckResult& r) {
   Result<std::shared_ptr<XMLNodes>> root = LoadXMLFile(dataDir + "/" + file);
   if (root) return *root;
-  problems.push_back(Format(_("%s: 読めません: %s"), file, root.problem().c_str()));
+  r.problems.push_back(Format(_("%s: 読めません: %s"), file, root.problem().c_str()));
+  if (!LastXMLRawReason().empty()) r.parserReasons.push_back({file, LastXMLRawReason()});
   return nullptr;
 }
 
@@ -153,14 +157,14 @@ CheckResult Check(const CheckOptions& options) {
 
   g_checkedImages.clear();
   // The loaders' own reading, telling what they pass over or read otherwise than written.
-  auto resourceTree = CatalogueTree(dir, "resource.xml", r.problems);
+  auto resourceTree = CatalogueTree(dir, "resource.xml", r);
   if (resourceTree) {
     CatalogueNotes notes{"resource.xml", {}};
     r.resources = ResourceTypesFromTree(*resourceTree, dir, kCheckImages, nullptr, &notes);
     AddNotes(notes, r);
     for (auto& p : LintResourceCatalogue(*resourceTree, dir, CheckDecode)) r.problems.push_back(p);
   }
-  auto buildingTree = CatalogueTree(dir, "building.xml", r.problems);
+  auto buildingTree = CatalogueTree(dir, "building.xml", r);
   if (buildingTree) {
     CatalogueNotes notes{"building.xml", {}};
     r.buildings = BuildingTypesFromTree(*buildingTree, dir, r.resources, kCheckImages, nullptr, &notes);
@@ -180,14 +184,26 @@ CheckResult Check(const CheckOptions& options) {
     save.ok = read.ok();
     if (save.ok) save.data = std::move(*read);
     save.error = read.problem();
-    if (!save.ok)
+    if (!save.ok) {
       r.problems.push_back(Format(_("%s: 読み込めません: %s"), file.c_str(), save.error.c_str()));
+      if (!LastXMLRawReason().empty()) r.parserReasons.push_back({file, LastXMLRawReason()});
+    }
     r.saves.push_back(std::move(save));
   }
   return r;
 }
 
 // ---- Text output ----
+
+// A finding as one list item: a line break inside it keeps the item's indent.
+std::string Item(const std::string& text) {
+  std::string item = "  - ";
+  for (char c : text) {
+    item += c;
+    if (c == '\n') item += "    ";
+  }
+  return item;
+}
 
 std::string Pad(const std::string& utf8, int width) {
   return utf8 + std::string(std::max(0, width - TerminalColumns(utf8)), ' ');
@@ -286,18 +302,18 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
   out << '\n';
   if (!r.remarks.empty()) {
     out << Format(_("メモ (%zu):"), r.remarks.size()) << '\n';
-    for (const auto& m : r.remarks) out << "  - " << m << '\n';
+    for (const auto& m : r.remarks) out << Item(m) << '\n';
   }
   if (!r.warnings.empty() || !r.readWarnings.empty()) {
     out << Format(_("警告 (%zu):"), r.warnings.size() + r.readWarnings.size()) << '\n';
-    for (const auto& w : r.readWarnings) out << "  - " << w << '\n';
-    for (const auto& w : r.warnings) out << "  - " << w << '\n';
+    for (const auto& w : r.readWarnings) out << Item(w) << '\n';
+    for (const auto& w : r.warnings) out << Item(w) << '\n';
   }
   if (r.problems.empty()) {
     out << _("問題は見つかりませんでした。") << '\n';
   } else {
     out << Format(_("問題 (%zu):"), r.problems.size()) << '\n';
-    for (const auto& p : r.problems) out << "  - " << p << '\n';
+    for (const auto& p : r.problems) out << Item(p) << '\n';
   }
 }
 
@@ -388,6 +404,11 @@ void PrintJson(const CheckResult& r, std::ostream& out) {
       << JsonList(AllWarnings(r), [](const std::string& w, std::size_t) { return JsonString(w); })
       << ",\n  \"remarks\": "
       << JsonList(r.remarks, [](const std::string& m, std::size_t) { return JsonString(m); })
+      << ",\n  \"parserMessages\": "
+      << JsonList(r.parserReasons, [](const auto& reason, std::size_t) {
+           return "{\"file\": " + JsonString(reason.first) +
+                  ", \"libxml2\": " + JsonString(reason.second) + "}";
+         })
       << "\n}\n";
 }
 

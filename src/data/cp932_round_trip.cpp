@@ -34,6 +34,18 @@ std::string Cp932ChangeText(const Cp932Change& change) {
                 static_cast<unsigned>(change.backCode));
 }
 
+std::string CharacterNotInCp932Text(int line, const std::string& utf8) {
+  for (std::size_t at = 0; at < utf8.size();) {
+    const Utf8Char c = DecodeUtf8(utf8, at);
+    if (c.length == 0) break;
+    const std::string written = utf8.substr(at, c.length);
+    at += c.length;
+    if (c.code >= 0x80 && !Utf8ToCp932(written))
+      return Format(_("%d 行目: %s"), line, Cp932ChangeText({written, c.code, "", 0}).c_str());
+  }
+  return Format(_("%d 行目: %s"), line, _("Shift_JIS (CP932) で表せない文字があります"));
+}
+
 namespace {
 
 std::string FindIn(const XMLNodes& node, const XMLNodes* parent) {

@@ -20,6 +20,10 @@ std::optional<Cp932Change> FirstCp932Change(std::string_view utf8);
 // "〜 (U+301C) becomes ～ (U+FF5E) in Shift-JIS", in the player's language.
 std::string Cp932ChangeText(const Cp932Change& change);
 
+// "line 5: 😀 (U+1F600) cannot be written in Shift-JIS" for the first character of `utf8` that
+// Shift-JIS cannot hold, as the reader refuses a text.
+std::string CharacterNotInCp932Text(int line, const std::string& utf8);
+
 // The first text of a tree to be written that would not come back the same, named with its
 // element: "<type> "〜": …"; "" when every one does.
 std::string TextNotSurvivingCp932(const XMLNodes& root);

@@ -13,7 +13,10 @@
 #include <mutex>
 #include <unordered_set>
 
+#include "data/cp932_round_trip.h"
+#include "data/declared_encoding.h"
 #include "data/xml_attributes.h"
+#include "data/xml_error_text.h"
 #include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
@@ -143,8 +146,7 @@ bool CopyChildren(xmlNode* parent, XMLNodes& into, ReadState& state);
 std::shared_ptr<XMLNodes> Convert(Pending&& item, ReadState& state) {
   const bool nameFits = FitsCp932(item.name, state);
   if (!nameFits || !FitsCp932(item.text, state)) {
-    state.error = nameFits ? Format(_("%s ノードに Shift-JIS (CP932) で表せない文字があります"), item.name.c_str())
-                           : Format(_("名前 %s に Shift-JIS (CP932) で表せない文字があります"), item.name.c_str());
+    state.error = CharacterNotInCp932Text(item.line, nameFits ? item.text : item.name);
     return nullptr;
   }
   auto node = std::make_shared<XMLNodes>(std::move(item.name), std::move(item.text));
@@ -276,7 +278,9 @@ std::string LastErrorText(xmlParserCtxt* context) {
   if (!e || !e->message) return _("XML の形が正しくありません");
   std::string message = e->message;
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-  return Format(_("%d 行目: %s"), e->line, message.c_str());
+  SetLastXMLRawReason(message);
+  return XMLErrorText({e->code, e->line, e->int2, e->int1, e->str1 ? e->str1 : "",
+                       e->str2 ? e->str2 : "", message});
 }
 
 }  // namespace
@@ -315,10 +319,13 @@ namespace {
 // The parsed document, or null with the reason in `why`.
 xmlDoc* ParseDocument(const std::string& bytes, std::string& why) {
   RegisterShiftJisAliases();
+  SetLastXMLRawReason("");
   if (bytes.size() > kMaxXMLFileBytes) {
     why = TooLargeText();
     return nullptr;
   }
+  // Read as the Shift-JIS it claims, UTF-8 fails far from the cause or becomes other characters.
+  if (why = Utf8UnderShiftJisText(bytes); !why.empty()) return nullptr;
   if (HasCrowdedElement(bytes)) {
     why = Format(_("%d 個を超える属性を持つ要素があります"), kMostAttributes);
     return nullptr;
@@ -337,7 +344,7 @@ xmlDoc* ParseDocument(const std::string& bytes, std::string& why) {
   xmlDoc* doc = xmlCtxtReadMemory(context, bytes.data(), static_cast<int>(bytes.size()),
                                   nullptr, nullptr,
                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING |
-                                      XML_PARSE_COMPACT);
+                                      XML_PARSE_COMPACT | XML_PARSE_BIG_LINES);
   xmlSetGenericErrorFunc(savedContext, savedHandler);
   if (!doc) why = LastErrorText(context);
   xmlFreeParserCtxt(context);
