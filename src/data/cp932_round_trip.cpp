@@ -1,11 +1,24 @@
 #include "data/cp932_round_trip.h"
 
+#include <algorithm>
+#include <unordered_set>
+
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "i18n/utf8.h"
 #include "platform/cp932.h"
 
+namespace {
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
 std::optional<Cp932Change> FirstCp932Change(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::nullopt;
   // Most texts are ASCII or come back whole: one conversion each way tells.
   if (const auto encoded = Utf8ToCp932(utf8); encoded && Cp932ToUtf8Lossy(*encoded) == utf8)
     return std::nullopt;
@@ -48,19 +61,26 @@ std::string CharacterNotInCp932Text(int line, const std::string& utf8) {
 
 namespace {
 
-std::string FindIn(const XMLNodes& node, const XMLNodes* parent) {
+// Names come back many times in a save: each different one is converted once.
+std::string FindIn(const XMLNodes& node, const XMLNodes* parent,
+                   std::unordered_set<std::string>& comeBack) {
   if (node.Name() == "#text") {
+    if (IsAscii(node.Text()) || comeBack.count(node.Text()) > 0) return "";
     if (const auto change = FirstCp932Change(node.Text()))
       return Format(_("<%s> の \"%s\": %s"), parent ? parent->Name().c_str() : "",
                     node.Text().c_str(), Cp932ChangeText(*change).c_str());
+    comeBack.insert(node.Text());
     return "";
   }
   for (const auto& child : node.Children())
     if (child)
-      if (std::string found = FindIn(*child, &node); !found.empty()) return found;
+      if (std::string found = FindIn(*child, &node, comeBack); !found.empty()) return found;
   return "";
 }
 
 }  // namespace
 
-std::string TextNotSurvivingCp932(const XMLNodes& root) { return FindIn(root, nullptr); }
+std::string TextNotSurvivingCp932(const XMLNodes& root) {
+  std::unordered_set<std::string> comeBack;
+  return FindIn(root, nullptr, comeBack);
+}

@@ -162,6 +162,32 @@ TEST_F(SaveWriter, AGameTheReaderWouldTellApartIsNotWritten) {
   EXPECT_EQ(ReadFile(path), "old contents");
 }
 
+// A name Shift-JIS gives back as another character is named with its element, not the first
+// difference of the game read back.
+TEST_F(SaveWriter, ANameShiftJisChangesIsNamedWithItsElement) {
+  ScopedLanguage english("en");
+  struct NameCase {
+    bool building;
+    std::string name, said;
+  };
+  const NameCase cases[] = {
+      {false, "\xE3\x80\x9C" "a", "<type> \"\xE3\x80\x9C" "a\": \xE3\x80\x9C (U+301C) becomes \xEF\xBD\x9E (U+FF5E)"},
+      {true, "b\xE2\x80\x94", "<type> \"b\xE2\x80\x94\": \xE2\x80\x94 (U+2014) becomes \xE2\x80\x95 (U+2015)"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Place(0, 1, 1, 0);
+    (c.building ? g_buildingTypes[0]->name : g_goods[1].type->name) = c.name;
+    const std::string path = ScratchDir() + "/keep.sav";
+    WriteFile(path, "old contents");
+    std::string error;
+    EXPECT_FALSE(Succeeds(WriteSaveFile(path), &error));
+    EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(path), "old contents");
+  }
+}
+
 TEST_F(SaveWriter, StocksSaveToTheFormatsSixDecimals) {
   double stock = 20.0;
   for (int tick = 0; tick < 7; ++tick) stock -= 0.1;  // what a -0.1 income leaves: 19.300000000000004
