@@ -50,10 +50,12 @@ struct Lint {
   const KindTexts& texts;
   MeasureImageFile measure;
   std::vector<std::string> problems;
+  std::vector<int> lines;  // where each definition starts in the file
 
   std::string Where(std::size_t index, const std::string& name) const {
-    return file + ": " + Format(_(texts.definition), index) +
-           (name.empty() ? "" : " " + Quoted(name));
+    const int line = index < lines.size() ? lines[index] : 0;
+    return (line > 0 ? Format(_("%s %d 行目"), file.c_str(), line) : file) + ": " +
+           Format(_(texts.definition), index) + (name.empty() ? "" : " " + Quoted(name));
   }
   void Add(const std::string& text) { problems.push_back(text); }
 };
@@ -149,6 +151,7 @@ std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::
   if (root.Children().size() > kMostGoodTypes)
     return {lint.file + ": " + TooManyEntriesText(root.Name(), root.Children().size(), kMostGoodTypes)};
   const Definitions definitions = ElementsOf(root);
+  for (const XMLNodes* d : definitions) lint.lines.push_back(d->line);
   CheckNames(lint, definitions);
   for (std::size_t i = 0; i < definitions.size(); ++i) {
     const XMLNodes& d = *definitions[i];
@@ -170,6 +173,7 @@ std::vector<std::string> LintBuildingCatalogue(
     return {lint.file + ": " +
             TooManyEntriesText(root.Name(), root.Children().size(), kMostBuildingTypes)};
   const Definitions definitions = ElementsOf(root);
+  for (const XMLNodes* d : definitions) lint.lines.push_back(d->line);
   CheckNames(lint, definitions);
   // Where each name is defined first and last, so that an evolve target is placed before,
   // at or after its definition without a walk over all of them.
