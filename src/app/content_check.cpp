@@ -156,21 +156,20 @@ CheckResult Check(const CheckOptions& options) {
   CheckInterfaceImages(dir, r.config, r.problems);
 
   g_checkedImages.clear();
-  // The loaders' own reading, telling what they pass over or read otherwise than written.
+  // One reading: the loaders load the catalogues as start-up does and say, as they go, what they
+  // pass over, read otherwise than written, or find the game cannot run.
   auto resourceTree = CatalogueTree(dir, "resource.xml", r);
   if (resourceTree) {
     CatalogueNotes notes{"resource.xml", {}};
     r.resources = ResourceTypesFromTree(*resourceTree, dir, kCheckImages, nullptr, &notes);
     AddNotes(notes, r);
-    for (auto& p : LintResourceCatalogue(*resourceTree, dir, CheckDecode)) r.problems.push_back(p);
   }
   auto buildingTree = CatalogueTree(dir, "building.xml", r);
   if (buildingTree) {
     CatalogueNotes notes{"building.xml", {}};
+    notes.goodsKnown = resourceTree != nullptr;
     r.buildings = BuildingTypesFromTree(*buildingTree, dir, r.resources, kCheckImages, nullptr, &notes);
     AddNotes(notes, r);
-    for (auto& p : LintBuildingCatalogue(*buildingTree, dir, CheckDecode, r.resources, resourceTree != nullptr))
-      r.problems.push_back(p);
     r.warnings = EvolutionFootprintWarnings(r.buildings);
   }
 

@@ -23,6 +23,9 @@ struct CatalogueNote {
 struct CatalogueNotes {
   std::string file;  // "resource.xml"
   std::vector<CatalogueNote> found;
+  // False when the goods could not be read: building.xml's good names are then not matched,
+  // so that each is not reported again.
+  bool goodsKnown = true;
 
   void Add(NoteKind kind, const XMLNodes& where, std::string text) {
     found.push_back({kind, where.line, std::move(text)});

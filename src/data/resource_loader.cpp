@@ -2,6 +2,7 @@
 
 #include "data/catalogue_images.h"
 #include "data/catalogue_notes.h"
+#include "data/definition_checks.h"
 #include "data/count_caps.h"
 #include "data/number_text.h"
 #include "data/xml_file.h"
@@ -15,12 +16,16 @@ std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes&
                                                                  CatalogueNotes* notes) {
   std::vector<std::shared_ptr<ResourceType>> result;
   if (root.Children().size() > kMostGoodTypes) {
-    if (refused) *refused = TooManyEntriesText(root.Name(), root.Children().size(), kMostGoodTypes);
+    const std::string text = TooManyEntriesText(root.Name(), root.Children().size(), kMostGoodTypes);
+    if (refused) *refused = text;
+    if (notes) notes->found.push_back({NoteKind::kProblem, 0, text});
     return result;
   }
   // A definition without "img" or "price" keeps the value of the one before it.
   int img = -1;
   int price = 0;
+  std::vector<std::string> names;
+  DefinitionFindings findings;
   for (const auto& definition : root.Children()) {
     // Only elements are definitions: a comment among them is passed over.
     if (!IsDefinitionElement(*definition)) {
@@ -29,6 +34,7 @@ std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes&
     }
     std::string name;
     const XMLNodes* nameKey = definition.get();
+    if (notes) CheckKeysHaveContent(*definition, "", findings);
     for (const auto& key : definition->Children()) {
       const std::string value = ElementValue(*key);
       if (key->Name() == "name") {
@@ -38,6 +44,7 @@ std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes&
         img = LoadCatalogueImage(images, dataDir, value);
         if (refused && refused->empty() && !PictureNameStaysInside(value))
           *refused = OutsidePictureNameText(value);
+        if (notes) CheckLoadedPicture(*key, img != -1, false, dataDir, images, findings);
       } else if (key->Name() == "price") {
         price = NotedInt(*key, notes);
         if (notes && price < 0)
@@ -52,8 +59,13 @@ std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes&
       if (refused && refused->empty()) *refused = Format(_("%d 行目: %s"), nameKey->line, problem.c_str());
       if (notes) notes->Add(NoteKind::kProblem, *nameKey, problem);
     }
+    if (notes) {
+      SayDefinition(N_("資源 %zu"), result.size(), name, definition->line, findings, *notes);
+      names.push_back(name);
+    }
     result.push_back(std::make_shared<ResourceType>(name, img, price));
   }
+  if (notes) SaySharedNames(names, N_("名前 %s が資源 %s で重複しています"), *notes);
   return result;
 }
 

@@ -107,8 +107,10 @@ TEST(CatalogueNotes, EachBuildingValueReadOtherwiseThanWrittenIsNamed) {
        "2 1 0 1", {"warning: building.xml line 3: <income> \"1/2\" is read as 1"}},
       {"<x>2</x><y>1</y><incomeresource><name>wood</name><amount>3</amount></incomeresource>",
        "2 1 0 0", {"warning: building.xml line 3: <amount> is not a key the game reads; it is passed over"}},
+      // The width is never read, so the type cannot stand: a warning and the problem it leads to.
       {"<X>2</X><y>1</y>", "0 1 0 -",
-       {"warning: building.xml line 3: <X> is not read: keys are case-sensitive; write <x>"}},
+       {"warning: building.xml line 3: <X> is not read: keys are case-sensitive; write <x>",
+        "problem: building.xml line 3: building 0 \"hut\": the size 0 x 1 is outside 1 to 40"}},
   };
   for (const BuildingCase& c : cases) {
     SCOPED_TRACE(c.keys);
