@@ -12,6 +12,7 @@
 
 #include "support/succeeds.h"
 #include "state/game_state.h"
+#include "data/building_loader.h"
 #include "data/xml_file.h"
 #include "save/save_loader.h"
 #include "save/save_writer.h"
@@ -186,6 +187,29 @@ TEST_F(SaveWriter, ANameShiftJisChangesIsNamedWithItsElement) {
     EXPECT_NE(error.find(c.said), std::string::npos) << error;
     EXPECT_EQ(ReadFile(path), "old contents");
   }
+}
+
+int NoPicture(const std::string&) { return -1; }
+void NoPictureSize(int, int* width, int* height) { *width = *height = 0; }
+int NoTiles(const std::string&, int total, int, int, int, int, int* handles) {
+  for (int i = 0; i < total; ++i) handles[i] = -1;
+  return -1;
+}
+bool NoMeasure(const std::string&, int*, int*) { return false; }
+
+// A comment or processing instruction among the definitions once became a type without a name,
+// and every save then failed: read as the game reads it now, the catalogue saves.
+TEST_F(SaveWriter, ACatalogueWithCommentsAmongItsDefinitionsSaves) {
+  const auto root = ParseXMLText(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<buildings>\n<!-- old -->\n"
+      "<building><name>hut</name><x>1</x><y>1</y></building>\n<?editor keep?>\n</buildings>\n");
+  ASSERT_TRUE(root) << root.problem();
+  g_buildingTypes = BuildingTypesFromTree(**root, ".", {},
+                                          ImageLoader{NoPicture, NoPictureSize, NoTiles, NoMeasure});
+  ASSERT_EQ(g_buildingTypes.size(), 1u);
+  Place(0, 2, 2, 0);
+  std::string error;
+  EXPECT_TRUE(Succeeds(WriteSaveFile(ScratchDir() + "/town.sav"), &error)) << error;
 }
 
 TEST_F(SaveWriter, StocksSaveToTheFormatsSixDecimals) {
