@@ -1,17 +1,10 @@
 #include "data/catalogue_lint.h"
 
 #include <cmath>
-#include <map>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "data/building_loader.h"
-#include "data/resource_loader.h"
-#include "data/catalogue_images.h"
 #include "data/catalogue_notes.h"
-#include "data/count_caps.h"
-#include "data/number_text.h"
-#include "data/xml_file.h"
+#include "data/resource_loader.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
 
