@@ -9,6 +9,7 @@
 #include "i18n/format.h"
 #include "i18n/number_read.h"
 #include "i18n/translate.h"
+#include "i18n/utf8.h"
 #include "platform/cp932.h"
 #include "platform/file_read.h"
 #include "platform/png_header.h"
@@ -123,40 +124,107 @@ std::string WhyUnreadable(const std::string& path) {
   return Format(_("フォルダ %s に %s がありません"), folder.c_str(), name.c_str());
 }
 
-// The six values from the lines of an open file or a text.
-std::vector<int> ReadConfigLines(std::streambuf& in) {
-  std::vector<int> values(kKeyCount, 0);
+// The line as its author likely wrote it, for naming what is wrong with it: a file saved as
+// UTF-8 shows its full-width characters as written, anything else as the game decodes it.
+std::string ShownLine(const std::string& raw, const std::string& decoded) {
+  return IsValidUtf8(raw) ? raw : decoded;
+}
+
+bool StartsWithFullWidthDigit(const std::string& utf8) {
+  // U+FF10 to U+FF19: EF BC 90 to EF BC 99.
+  return utf8.size() >= 3 && utf8.compare(0, 2, "\xEF\xBC") == 0 &&
+         static_cast<unsigned char>(utf8[2]) >= 0x90 && static_cast<unsigned char>(utf8[2]) <= 0x99;
+}
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Why a line that is no comment sets nothing; `shown` is the line as written.
+std::string WhySkipped(int lineNumber, const std::string& raw, const std::string& shown) {
+  if (lineNumber == 1 && raw.compare(0, 3, "\xEF\xBB\xBF") == 0)
+    return _("UTF-8 の BOM で始まっています。BOM なしで保存してください");
+  std::string key, value;
+  if (!SplitKeyValue(shown, &key, &value)) {
+    if (shown.find('=') != std::string::npos)
+      return _("= が二つ以上あります。キー=値 の形で書いてください");
+    for (const char* separator : {"\xEF\xBC\x9D", ":", "\xEF\xBC\x9A"})  // ＝ : ：
+      if (shown.find(separator) != std::string::npos)
+        return Format(_("キーと値が「%s」で区切られています。半角の = で区切ってください"), separator);
+    return _("= がありません。キー=値 の形で書いてください");
+  }
+  key = WithoutBlanks(key);
+  value = WithoutBlanks(value);
+  for (const char* known : kKeys) {
+    if (key == known) {
+      if (value.empty()) return Format(_("%s に値がありません"), known);
+      if (StartsWithFullWidthDigit(value))
+        return Format(_("%s の値 %s は全角の数字です。半角の数字で書いてください"), known, value.c_str());
+      int read = 0;
+      bool outOfRange = false;
+      if (ReadDecimal(value, &read, &outOfRange) > 0)
+        return Format(_("%s の値 %s は大きすぎます"), known, value.c_str());
+      return Format(_("%s の値 %s は数ではありません"), known, value.c_str());
+    }
+    if (LowerAscii(key) == LowerAscii(known))
+      return Format(_("キー %s は大文字と小文字が違います。%s と書いてください"), key.c_str(), known);
+  }
+  return Format(_("%s は知らないキーです"), key.c_str());
+}
+
+// The six values from the lines of an open file or a text, with the lines read past.
+ConfigReading ReadConfigLines(std::streambuf& in) {
+  ConfigReading reading;
+  reading.values.assign(kKeyCount, 0);
+  bool set[kKeyCount] = {};
   std::string line;
   bool whole = true;
-  while (NextLine(in, &line, &whole)) {
-    if (!whole) continue;
+  for (int lineNumber = 1; NextLine(in, &line, &whole); ++lineNumber) {
+    if (!whole) {
+      reading.skipped.push_back(
+          {lineNumber, Format(_("%zu バイトより長い行です"), kMaxConfigLineBytes)});
+      continue;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::string raw = line;
     // The file is Shift-JIS; a byte that does not decode cannot be part of a key or a number.
     line = Cp932ToUtf8Lossy(line);
     if (!line.empty() && line[0] == '#') continue;
+    if (WithoutBlanks(line).empty()) continue;
+    bool setsOne = false;
     std::string keyText, valueText;
-    if (!SplitKeyValue(line, &keyText, &valueText)) continue;
-    const std::string key = WithoutBlanks(keyText);
-    valueText = WithoutBlanks(valueText);
-    for (int i = 0; i < kKeyCount; ++i) {
-      if (key != kKeys[i]) continue;
-      int value = 0;
-      // A value that is not a number keeps what the key held before.
-      if (ReadLeadingInt(valueText, &value)) values[i] = value;
+    if (SplitKeyValue(line, &keyText, &valueText)) {
+      const std::string key = WithoutBlanks(keyText);
+      valueText = WithoutBlanks(valueText);
+      for (int i = 0; i < kKeyCount; ++i) {
+        if (key != kKeys[i]) continue;
+        int value = 0;
+        // A value that is not a number keeps what the key held before.
+        if (ReadLeadingInt(valueText, &value)) {
+          reading.values[i] = value;
+          set[i] = setsOne = true;
+        }
+      }
     }
+    if (!setsOne)
+      reading.skipped.push_back({lineNumber, WhySkipped(lineNumber, raw, ShownLine(raw, line))});
   }
-  return values;
+  for (int i = 0; i < kKeyCount; ++i)
+    if (!set[i] && i != kHeightMountain) reading.missing.push_back(kKeys[i]);
+  return reading;
 }
 
 }  // namespace
 
-Result<std::vector<int>> ReadConfig(const std::string& path) {
+Result<ConfigReading> ReadConfigReport(const std::string& path) {
   // Opened without blocking, and only as a regular file: a FIFO would wait for a writer and
   // /dev/zero would never end. A folder would read as a file setting nothing.
   const FileBytes read = ReadRegularFile(path, kMaxConfigBytes);
   switch (read.fault) {
     case FileFault::kNone:
-      return ReadConfigText(read.bytes);
+      return ReadConfigTextReport(read.bytes);
     case FileFault::kNotRegular:
     case FileFault::kTooLarge:
       return Problem{FileFaultText(path, read.fault, kMaxConfigBytes)};
@@ -165,9 +233,32 @@ Result<std::vector<int>> ReadConfig(const std::string& path) {
   }
 }
 
-std::vector<int> ReadConfigText(const std::string& bytes) {
+ConfigReading ReadConfigTextReport(const std::string& bytes) {
   std::stringbuf in(bytes, std::ios::in | std::ios::binary);
   return ReadConfigLines(in);
+}
+
+Result<std::vector<int>> ReadConfig(const std::string& path) {
+  Result<ConfigReading> reading = ReadConfigReport(path);
+  if (!reading) return Problem{reading.problem()};
+  return std::move(reading->values);
+}
+
+std::vector<int> ReadConfigText(const std::string& bytes) {
+  return ReadConfigTextReport(bytes).values;
+}
+
+std::vector<std::string> ConfigReadingNotes(const ConfigReading& reading) {
+  std::vector<std::string> notes;
+  for (const SkippedConfigLine& skipped : reading.skipped)
+    notes.push_back(Format(_("config.txt の %d 行目を読み飛ばしました: %s"), skipped.line,
+                           skipped.why.c_str()));
+  if (!reading.missing.empty()) {
+    std::string keys;
+    for (const std::string& key : reading.missing) keys += (keys.empty() ? "" : ", ") + key;
+    notes.push_back(Format(_("config.txt に %s がありません (0 として読みます)"), keys.c_str()));
+  }
+  return notes;
 }
 
 Done CheckConfigValues(const std::vector<int>& values) {

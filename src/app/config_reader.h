@@ -27,11 +27,30 @@ constexpr std::size_t kMaxConfigBytes = 16u << 20;
 // regular file (a FIFO, a device; a link to a regular file is read), or more than
 // kMaxConfigBytes.
 // Lines are key=value; a line starting with '#' is a comment; blanks (space, tab, the
-// full-width space) are removed anywhere; anything else is ignored silently. A line longer than
-// kMaxConfigLineBytes is skipped.
+// full-width space) are removed anywhere; anything else is read past (ReadConfigReport says
+// why). A line longer than kMaxConfigLineBytes is skipped.
 Result<std::vector<int>> ReadConfig(const std::string& path);
 // The same for the bytes of a config.txt already in memory; always six values.
 std::vector<int> ReadConfigText(const std::string& bytes);
+
+// A line of config.txt that sets nothing although it is no comment or blank line, and why.
+struct SkippedConfigLine {
+  int line = 0;     // from 1
+  std::string why;  // a sentence in the player's language
+};
+
+// What the game reads from config.txt and what it reads past.
+struct ConfigReading {
+  std::vector<int> values;                 // as ReadConfig gives them
+  std::vector<SkippedConfigLine> skipped;  // in file order
+  std::vector<std::string> missing;        // keys no line sets, but Height_Mountain, which nothing reads
+};
+// ReadConfig, telling also which lines it reads past and which keys are never set. The values
+// are the same as ReadConfig's.
+Result<ConfigReading> ReadConfigReport(const std::string& path);
+ConfigReading ReadConfigTextReport(const std::string& bytes);
+// One sentence a skipped line and one for the missing keys, each naming config.txt.
+std::vector<std::string> ConfigReadingNotes(const ConfigReading& reading);
 
 // Whether the game can run with these values: a problem naming the first unusable key and the
 // values it allows. Checked before anything is allocated or cut from a sheet.

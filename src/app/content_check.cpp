@@ -16,8 +16,10 @@
 #include "app/config_reader.h"
 #include "app/load_images.h"
 #include "data/building_loader.h"
+#include "data/catalogue_notes.h"
 #include "data/catalogue_lint.h"
 #include "data/resource_loader.h"
+#include "data/xml_error_text.h"
 #include "data/xml_file.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
@@ -112,7 +114,25 @@ struct CheckResult {
   std::vector<CheckedSave> saves;
   std::vector<std::string> problems;
   std::vector<std::string> warnings;  // worth a look, but the game runs as the author may mean
+  // Text the game reads past or reads otherwise than it is written: it runs, but likely not as
+  // the author means, so these count as findings (exit code 1) as problems do.
+  std::vector<std::string> readWarnings;
+  // Said so the author knows where it is, no fault: a comment among the definitions.
+  std::vector<std::string> remarks;
+  // libxml2's own English reason for each file it refused, beside the translated problem.
+  std::vector<std::pair<std::string, std::string>> parserReasons;
 };
+
+void AddNotes(const CatalogueNotes& notes, CheckResult& r) {
+  for (const CatalogueNote& note : notes.found) {
+    std::string line = NoteLine(notes.file, note);
+    switch (note.kind) {
+      case NoteKind::kProblem: r.problems.push_back(std::move(line)); break;
+      case NoteKind::kWarning: r.readWarnings.push_back(std::move(line)); break;
+      case NoteKind::kRemark: r.remarks.push_back(std::move(line)); break;
+    }
+  }
+}
 
 void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& config,
                           std::vector<std::string>& problems) {
@@ -133,23 +153,25 @@ void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& co
 
 // Loads a catalogue's tree for the separate walk; the loaders read the file themselves.
 std::shared_ptr<XMLNodes> CatalogueTree(const std::string& dataDir, const char* file,
-                                        std::vector<std::string>& problems) {
+                                        CheckResult& r) {
   Result<std::shared_ptr<XMLNodes>> root = LoadXMLFile(dataDir + "/" + file);
   if (root) return *root;
-  problems.push_back(Format(_("%s: 読めません: %s"), file, root.problem().c_str()));
+  r.problems.push_back(Format(_("%s: 読めません: %s"), file, root.problem().c_str()));
+  if (!LastXMLRawReason().empty()) r.parserReasons.push_back({file, LastXMLRawReason()});
   return nullptr;
 }
 
 CheckResult Check(const CheckOptions& options) {
   CheckResult r;
   const std::string& dir = options.dataDir;
-  Result<std::vector<int>> config = ReadConfig(dir + "/config.txt");
+  Result<ConfigReading> config = ReadConfigReport(dir + "/config.txt");
   if (!config) {
     r.problems.push_back(config.problem());
   } else {
-    r.config = std::move(*config);
+    r.config = config->values;
     if (const Done usable = CheckConfigValues(r.config); !usable)
       r.problems.push_back(usable.problem());
+    r.readWarnings = ConfigReadingNotes(*config);
   }
   g_checkedDir = dir;
   g_tooLarge.clear();
@@ -157,16 +179,20 @@ CheckResult Check(const CheckOptions& options) {
   CheckInterfaceImages(dir, r.config, r.problems);
 
   g_checkedImages.clear();
-  auto resourceTree = CatalogueTree(dir, "resource.xml", r.problems);
+  // One reading: the loaders load the catalogues as start-up does and say, as they go, what they
+  // pass over, read otherwise than written, or find the game cannot run.
+  auto resourceTree = CatalogueTree(dir, "resource.xml", r);
   if (resourceTree) {
-    r.resources = ResourceTypesFromTree(*resourceTree, dir, kCheckImages);
-    for (auto& p : LintResourceCatalogue(*resourceTree, dir, CheckDecode)) r.problems.push_back(p);
+    CatalogueNotes notes{"resource.xml", {}};
+    r.resources = ResourceTypesFromTree(*resourceTree, dir, kCheckImages, nullptr, &notes);
+    AddNotes(notes, r);
   }
-  auto buildingTree = CatalogueTree(dir, "building.xml", r.problems);
+  auto buildingTree = CatalogueTree(dir, "building.xml", r);
   if (buildingTree) {
-    r.buildings = BuildingTypesFromTree(*buildingTree, dir, r.resources, kCheckImages);
-    for (auto& p : LintBuildingCatalogue(*buildingTree, dir, CheckDecode, r.resources, resourceTree != nullptr))
-      r.problems.push_back(p);
+    CatalogueNotes notes{"building.xml", {}};
+    notes.goodsKnown = resourceTree != nullptr;
+    r.buildings = BuildingTypesFromTree(*buildingTree, dir, r.resources, kCheckImages, nullptr, &notes);
+    AddNotes(notes, r);
     r.warnings = EvolutionFootprintWarnings(r.buildings);
   }
 
@@ -181,14 +207,26 @@ CheckResult Check(const CheckOptions& options) {
     save.ok = read.ok();
     if (save.ok) save.data = std::move(*read);
     save.error = read.problem();
-    if (!save.ok)
+    if (!save.ok) {
       r.problems.push_back(Format(_("%s: 読み込めません: %s"), file.c_str(), save.error.c_str()));
+      if (!LastXMLRawReason().empty()) r.parserReasons.push_back({file, LastXMLRawReason()});
+    }
     r.saves.push_back(std::move(save));
   }
   return r;
 }
 
 // ---- Text output ----
+
+// A finding as one list item: a line break inside it keeps the item's indent.
+std::string Item(const std::string& text) {
+  std::string item = "  - ";
+  for (char c : text) {
+    item += c;
+    if (c == '\n') item += "    ";
+  }
+  return item;
+}
 
 std::string Pad(const std::string& utf8, int width) {
   return utf8 + std::string(std::max(0, width - TerminalColumns(utf8)), ' ');
@@ -285,15 +323,20 @@ void PrintText(const CheckOptions& options, const CheckResult& r, std::ostream& 
   }
 
   out << '\n';
-  if (!r.warnings.empty()) {
-    out << Format(_("警告 (%zu):"), r.warnings.size()) << '\n';
-    for (const auto& w : r.warnings) out << "  - " << w << '\n';
+  if (!r.remarks.empty()) {
+    out << Format(_("メモ (%zu):"), r.remarks.size()) << '\n';
+    for (const auto& m : r.remarks) out << Item(m) << '\n';
+  }
+  if (!r.warnings.empty() || !r.readWarnings.empty()) {
+    out << Format(_("警告 (%zu):"), r.warnings.size() + r.readWarnings.size()) << '\n';
+    for (const auto& w : r.readWarnings) out << Item(w) << '\n';
+    for (const auto& w : r.warnings) out << Item(w) << '\n';
   }
   if (r.problems.empty()) {
     out << _("問題は見つかりませんでした。") << '\n';
   } else {
     out << Format(_("問題 (%zu):"), r.problems.size()) << '\n';
-    for (const auto& p : r.problems) out << "  - " << p << '\n';
+    for (const auto& p : r.problems) out << Item(p) << '\n';
   }
 }
 
@@ -330,6 +373,12 @@ std::string JsonList(const std::vector<T>& items, Fn item) {
   std::string out = "[";
   for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + item(items[i], i);
   return out + "]";
+}
+
+std::vector<std::string> AllWarnings(const CheckResult& r) {
+  std::vector<std::string> all = r.readWarnings;
+  all.insert(all.end(), r.warnings.begin(), r.warnings.end());
+  return all;
 }
 
 void PrintJson(const CheckResult& r, std::ostream& out) {
@@ -375,7 +424,14 @@ void PrintJson(const CheckResult& r, std::ostream& out) {
       << ",\n  \"problems\": "
       << JsonList(r.problems, [](const std::string& p, std::size_t) { return JsonString(p); })
       << ",\n  \"warnings\": "
-      << JsonList(r.warnings, [](const std::string& w, std::size_t) { return JsonString(w); })
+      << JsonList(AllWarnings(r), [](const std::string& w, std::size_t) { return JsonString(w); })
+      << ",\n  \"remarks\": "
+      << JsonList(r.remarks, [](const std::string& m, std::size_t) { return JsonString(m); })
+      << ",\n  \"parserMessages\": "
+      << JsonList(r.parserReasons, [](const auto& reason, std::size_t) {
+           return "{\"file\": " + JsonString(reason.first) +
+                  ", \"libxml2\": " + JsonString(reason.second) + "}";
+         })
       << "\n}\n";
 }
 
@@ -396,7 +452,7 @@ int RunContentCheck(const CheckOptions& options, std::ostream& out) {
   else
     PrintText(options, result, out);
   out.flush();
-  return result.problems.empty() ? 0 : 1;
+  return result.problems.empty() && result.readWarnings.empty() ? 0 : 1;
 }
 
 int RunContentCheck(const CheckOptions& options) { return RunContentCheck(options, std::cout); }

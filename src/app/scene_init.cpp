@@ -44,14 +44,18 @@ Scene_Base* Scene_Init::Update() {
   OpenSound(DataPath("sound"));
   SetFontType(1);
 
-  Result<std::vector<int>> config = ReadConfig(DataPath("config.txt"));
+  Result<ConfigReading> config = ReadConfigReport(DataPath("config.txt"));
   if (!config) return Fail(_("コンフィグファイルの読み込みに失敗しました"), config.problem());
-  g_config = std::move(*config);
+  g_config = config->values;
   std::string problem = CheckConfigValues(g_config).problem();
   // Sheets too small for the values would cut into nothing: a black map, tabs out of reach.
   if (problem.empty())
     if (auto sheets = SheetProblems(g_config, g_dataDir); !sheets.empty()) problem = sheets[0];
-  if (!problem.empty()) return Fail(_("コンフィグファイルの読み込みに失敗しました"), problem);
+  if (!problem.empty()) {
+    // The lines read past and the keys never set are most often why a value is unusable.
+    for (const std::string& note : ConfigReadingNotes(*config)) problem += "\n" + note;
+    return Fail(_("コンフィグファイルの読み込みに失敗しました"), problem);
+  }
 
   // Without the chips the map is black, without the tabs the goods and options (saving and
   // loading with them) are out of reach.

@@ -1,15 +1,10 @@
 #include "data/catalogue_lint.h"
 
 #include <cmath>
-#include <map>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "data/building_loader.h"
-#include "data/catalogue_images.h"
-#include "data/count_caps.h"
-#include "data/number_text.h"
-#include "data/xml_file.h"
+#include "data/catalogue_notes.h"
+#include "data/resource_loader.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
 
@@ -17,127 +12,34 @@ namespace {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// The messages that name the kind of definition, one set per catalogue: the kind is a word of
-// the sentence, and English also puts it in the plural.
-struct KindTexts {
-  const char* definition;  // a definition by its index
-  const char* nameless;    // a definition that is a comment or text, so it has no name
-  const char* sharedName;  // a name that several definitions use
-};
-
-const KindTexts kResourceTexts{
-    N_("資源 %zu"),
-    N_("%s は%sです。ゲームはこれを名前のない資源として読みます"),
-    N_("名前 %s が資源 %s で重複しています"),
-};
-const KindTexts kBuildingTexts{
-    N_("建物 %zu"),
-    N_("%s は%sです。ゲームはこれを名前のない建物として読みます"),
-    N_("名前 %s が建物 %s で重複しています"),
-};
-
-// Collects problems about one catalogue file.
-struct Lint {
-  std::string file;  // "resource.xml"
-  const KindTexts& texts;
-  MeasureImageFile measure;
-  std::vector<std::string> problems;
-
-  std::string Where(std::size_t index, const std::string& name) const {
-    return file + ": " + Format(_(texts.definition), index) +
-           (name.empty() ? "" : " " + Quoted(name));
-  }
-  void Add(const std::string& text) { problems.push_back(text); }
-};
-
-// What a node that is not an element is, in words: "#comment" is a comment.
-std::string NodeKind(const std::string& nodeName) {
-  if (nodeName == "#comment") return _("コメント");
-  if (nodeName == "#text") return _("テキスト");
-  if (nodeName == "#cdata-section") return _("CDATA セクション");
-  return nodeName.substr(1);
-}
-
-// The name a definition gets (last "name" key wins).
-std::string DefinitionName(const XMLNodes& definition) {
-  std::string name;
-  for (const auto& key : definition.Children())
-    if (key->Name() == "name") name = ElementValue(*key);
-  return name;
-}
-
-bool IsElement(const XMLNodes& node) {
-  return !node.Name().empty() && node.Name()[0] != '#' && node.Text().empty();
-}
-
-void CheckNoContent(Lint& lint, const std::string& where, const XMLNodes& parent) {
-  for (const auto& key : parent.Children())
-    if (IsElement(*key) && !HasElementValue(*key))
-      lint.Add(where + ": " + Format(_("<%s> に中身がありません"), key->Name().c_str()));
-}
-
-void CheckImage(Lint& lint, const std::string& where, const std::string& dataDir,
-                const std::string& name, bool strip) {
-  if (!PictureNameStaysInside(name)) {
-    lint.Add(where + ": " + OutsidePictureNameText(name));
-    return;
-  }
-  const std::string path = CatalogueImagePath(dataDir, name);
-  const std::string shown = "img/" + name;
-  int width = 0, height = 0;
-  if (!lint.measure(path, &width, &height)) {
-    lint.Add(where + ": " + Format(_("画像 %s を読み込めません"), shown.c_str()));
-  } else if (strip && width % 4 != 0) {
-    lint.Add(where + ": " + Format(_("画像の帯 %s の幅は %d ピクセルで、4 の倍数ではありません"),
-                                   shown.c_str(), width));
-  }
-}
-
-// Every definition needs a name that a save can carry, and no other definition may share it.
-void CheckNames(Lint& lint, const std::vector<std::shared_ptr<XMLNodes>>& definitions) {
-  std::map<std::string, std::vector<std::size_t>> users;
-  for (std::size_t i = 0; i < definitions.size(); ++i) {
-    const XMLNodes& d = *definitions[i];
-    if (!IsElement(d)) {
-      lint.Add(Format(_(lint.texts.nameless), lint.Where(i, "").c_str(),
-                      NodeKind(d.Name()).c_str()));
-      continue;
-    }
-    std::string name = DefinitionName(d);
-    users[name].push_back(i);
-    if (name.empty())
-      lint.Add(Format(_("%s には名前がないため、これを含むセーブを書き出せません"),
-                      lint.Where(i, "").c_str()));
-    else if (!SurvivesSaveAndLoad(name))
-      lint.Add(lint.Where(i, name) + ": " + _("この名前はセーブから元どおりに戻りません"));
-  }
-  for (const auto& [name, list] : users) {
-    if (list.size() < 2 || name.empty()) continue;
-    std::string indices;
-    for (std::size_t i : list) indices += (indices.empty() ? "" : ", ") + std::to_string(i);
-    lint.Add(lint.file + ": " + Format(_(lint.texts.sharedName), Quoted(name).c_str(), indices.c_str()));
-  }
-}
-
-// Numbers are read as atoi and atof do, so "inf", "nan" or "1e999" would slip through as 0 or
-// as a number no stock or price can hold.
-void CheckFinite(Lint& lint, const std::string& where, const XMLNodes& key) {
-  if (!HasElementValue(key)) return;
-  const std::string value = ElementValue(key);
-  if (!std::isfinite(CatalogueDouble(value)))
-    lint.Add(where + ": " + Format(_("<%s> の %s は有限の数ではありません"), key.Name().c_str(),
-                                   Quoted(value).c_str()));
-}
-
-void CheckCost(Lint& lint, const std::string& where, const XMLNodes& key) {
-  if (!HasElementValue(key)) return;
-  const std::string value = ElementValue(key);
-  if (CatalogueInt(value) < 0)
-    lint.Add(where + ": " + Format(_("<%s> の %s は負の費用です"), key.Name().c_str(),
-                                   Quoted(value).c_str()));
-}
-
 bool FootprintSideFits(int side) { return side >= 1 && side <= kLargestFootprint; }
+
+// The loaders read pictures through an ImageLoader; the checks here are given a measure alone,
+// which stands for every picture operation while they run.
+thread_local MeasureImageFile t_measure = nullptr;
+
+int MeasuredImage(const std::string& path) {
+  int width = 0, height = 0;
+  return t_measure(path, &width, &height) ? 1 : -1;
+}
+void NoSize(int, int* width, int* height) { *width = *height = 0; }
+int MeasuredTiles(const std::string& path, int total, int, int, int, int, int* handles) {
+  int width = 0, height = 0;
+  const bool loads = t_measure(path, &width, &height);
+  for (int i = 0; i < total; ++i) handles[i] = loads ? 1 : -1;
+  return loads ? 0 : -1;
+}
+bool MeasuredFile(const std::string& path, int* width, int* height) {
+  return t_measure(path, width, height);
+}
+const ImageLoader kMeasuredImages{MeasuredImage, NoSize, MeasuredTiles, MeasuredFile};
+
+std::vector<std::string> ProblemsOf(const CatalogueNotes& notes) {
+  std::vector<std::string> problems;
+  for (const CatalogueNote& note : notes.found)
+    if (note.kind == NoteKind::kProblem) problems.push_back(NoteLine(notes.file, note));
+  return problems;
+}
 
 }  // namespace
 
@@ -152,100 +54,20 @@ bool BuildingTypeIsSound(const BuildingType& type) {
 
 std::vector<std::string> LintResourceCatalogue(const XMLNodes& root, const std::string& dataDir,
                                                MeasureImageFile measure) {
-  Lint lint{"resource.xml", kResourceTexts, measure, {}};
-  const auto& definitions = root.Children();
-  // The loader reads none of them then: one problem says why.
-  if (definitions.size() > kMostGoodTypes)
-    return {lint.file + ": " + TooManyEntriesText(root.Name(), definitions.size(), kMostGoodTypes)};
-  CheckNames(lint, definitions);
-  for (std::size_t i = 0; i < definitions.size(); ++i) {
-    const XMLNodes& d = *definitions[i];
-    if (!IsElement(d)) continue;
-    std::string where = lint.Where(i, DefinitionName(d));
-    CheckNoContent(lint, where, d);
-    for (const auto& key : d.Children())
-      if (key->Name() == "img" && HasElementValue(*key))
-        CheckImage(lint, where, dataDir, ElementValue(*key), false);
-      else if (key->Name() == "price")
-        CheckFinite(lint, where, *key);
-  }
-  return lint.problems;
+  CatalogueNotes notes{"resource.xml", {}};
+  t_measure = measure;
+  ResourceTypesFromTree(root, dataDir, kMeasuredImages, nullptr, &notes);
+  return ProblemsOf(notes);
 }
 
 std::vector<std::string> LintBuildingCatalogue(
     const XMLNodes& root, const std::string& dataDir, MeasureImageFile measure,
     const std::vector<std::shared_ptr<ResourceType>>& resources, bool resolveNames) {
-  Lint lint{"building.xml", kBuildingTexts, measure, {}};
-  const auto& definitions = root.Children();
-  if (definitions.size() > kMostBuildingTypes)
-    return {lint.file + ": " +
-            TooManyEntriesText(root.Name(), definitions.size(), kMostBuildingTypes)};
-  CheckNames(lint, definitions);
-  // Where each name is defined first and last, so that an evolve target is placed before,
-  // at or after its definition without a walk over all of them.
-  struct Span {
-    std::size_t first, last;
-  };
-  std::unordered_map<std::string, Span> spans;
-  for (std::size_t j = 0; j < definitions.size(); ++j) {
-    if (!IsElement(*definitions[j])) continue;
-    auto [at, added] = spans.try_emplace(DefinitionName(*definitions[j]), Span{j, j});
-    if (!added) at->second.last = j;
-  }
-  std::unordered_set<std::string> resourceNames;
-  for (const auto& resource : resources) resourceNames.insert(resource->name);
-  auto checkResource = [&](const std::string& where, const std::string& name) {
-    if (resolveNames && resourceNames.count(name) == 0)
-      lint.Add(where + ": " + Format(_("資源の名前 %s に当たる資源がありません"), Quoted(name).c_str()));
-  };
-  // The footprint carries over from the definition before when a key is left out, as the
-  // loader reads it.
-  int width = 0, depth = 0;
-  for (std::size_t i = 0; i < definitions.size(); ++i) {
-    const XMLNodes& d = *definitions[i];
-    if (!IsElement(d)) continue;
-    std::string where = lint.Where(i, DefinitionName(d));
-    CheckNoContent(lint, where, d);
-    for (const auto& key : d.Children()) {
-      const std::string& k = key->Name();
-      const std::string value = ElementValue(*key);
-      if ((k == "img" || k == "thumb") && HasElementValue(*key)) {
-        CheckImage(lint, where, dataDir, value, k == "img");
-      } else if (k == "x" || k == "y") {
-        (k == "x" ? width : depth) = CatalogueInt(value);
-      } else if (k == "incomemoney") {
-        CheckFinite(lint, where, *key);
-      } else if (k == "buildmoney") {
-        CheckCost(lint, where, *key);
-      } else if (k == "resource" || k == "incomeresource" || k == "require") {
-        CheckNoContent(lint, where + " <" + k + ">", *key);
-        for (const auto& sub : key->Children()) {
-          if ((k == "require" || sub->Name() == "name") && HasElementValue(*sub))
-            checkResource(where, ElementValue(*sub));
-          else if (k == "resource" && sub->Name() == "require")
-            CheckCost(lint, where + " <" + k + ">", *sub);
-          else if (k == "incomeresource" && sub->Name() == "income")
-            CheckFinite(lint, where + " <" + k + ">", *sub);
-        }
-      } else if (k == "evolve" && HasElementValue(*key)) {
-        const auto span = spans.find(value);
-        const bool found = span != spans.end();
-        const bool earlier = found && span->second.first < i;
-        const bool self = DefinitionName(d) == value;
-        const bool later = found && span->second.last > i;
-        if (!earlier)
-          lint.Add(where + ": " +
-                   Format(later  ? _("%s %s は後に定義された建物です。進化先はそれより前に定義してください")
-                          : self ? _("%s %s は建物自身です")
-                                 : _("%s %s に当たる建物がありません"),
-                          "evolve", Quoted(value).c_str()));
-      }
-    }
-    if (!FootprintSideFits(width) || !FootprintSideFits(depth))
-      lint.Add(where + ": " + Format(_("大きさ %d x %d は 1 から %d の範囲を外れています"), width,
-                                     depth, kLargestFootprint));
-  }
-  return lint.problems;
+  CatalogueNotes notes{"building.xml", {}};
+  notes.goodsKnown = resolveNames;
+  t_measure = measure;
+  BuildingTypesFromTree(root, dataDir, resources, kMeasuredImages, nullptr, &notes);
+  return ProblemsOf(notes);
 }
 
 std::vector<std::string> EvolutionFootprintWarnings(

@@ -1,6 +1,6 @@
-// Finds what a content author must fix in the two catalogues, by walking their XML trees beside
-// the loaders (which stay silent, as the game needs). Messages are UTF-8 in the player's
-// language, one per problem, starting with the file name.
+// What a content author must fix in the two catalogues: the problems the loaders find as they
+// read (CatalogueNotes), with the pictures measured by a function of the caller's. Messages are
+// UTF-8 in the player's language, one per problem, starting with the file name and line.
 #pragma once
 #include <memory>
 #include <string>

@@ -10,7 +10,9 @@
 
 #include <mutex>
 
+#include "data/declared_encoding.h"
 #include "data/xml_attributes.h"
+#include "data/xml_error_text.h"
 #include "data/xml_file.h"
 #include "data/xml_tree_reader.h"
 #include "i18n/format.h"
@@ -172,7 +174,10 @@ bool XMLBytesHold(const std::string& bytes, const XMLNodes& root) {
 
 Result<std::shared_ptr<XMLNodes>> ParseXMLText(const std::string& bytes) {
   RegisterShiftJisAliases();
+  SetLastXMLRawReason("");
   if (bytes.size() > kMaxXMLFileBytes) return Problem{TooLargeText()};
+  // Read as the Shift-JIS it claims, UTF-8 fails far from the cause or becomes other characters.
+  if (std::string why = Utf8UnderShiftJisText(bytes); !why.empty()) return Problem{why};
   if (HasCrowdedElement(bytes))
     return Problem{Format(_("%d 個を超える属性を持つ要素があります"), kMostAttributes)};
   return ReadXMLTree(bytes);

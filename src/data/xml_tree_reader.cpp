@@ -15,6 +15,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data/cp932_round_trip.h"
+#include "data/xml_error_text.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/cp932.h"
@@ -130,11 +132,11 @@ void KeepLeaf(void* context, std::string name, std::string text, int line) {
     return;
   }
   if (!FitsCp932(name, reading)) {
-    Fail(context, Format(_("名前 %s に Shift-JIS (CP932) で表せない文字があります"), name.c_str()));
+    Fail(context, CharacterNotInCp932Text(line, name));
     return;
   }
   if (!FitsCp932(text, reading)) {
-    Fail(context, Format(_("%s ノードに Shift-JIS (CP932) で表せない文字があります"), name.c_str()));
+    Fail(context, CharacterNotInCp932Text(line, text));
     return;
   }
   if (reading.open.empty()) return;
@@ -195,7 +197,7 @@ void OnStartElement(void* context, const xmlChar* localName, const xmlChar* pref
     return;
   }
   if (!FitsCp932(name, reading)) {
-    Fail(context, Format(_("名前 %s に Shift-JIS (CP932) で表せない文字があります"), name.c_str()));
+    Fail(context, CharacterNotInCp932Text(Line(reading), name));
     return;
   }
   auto node = std::make_shared<XMLNodes>(std::move(name), std::string());
@@ -265,7 +267,9 @@ std::string LastErrorText(xmlParserCtxt* context) {
   if (!e || !e->message) return _("XML の形が正しくありません");
   std::string message = e->message;
   while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-  return Format(_("%d 行目: %s"), e->line, message.c_str());
+  SetLastXMLRawReason(message);
+  return XMLErrorText({e->code, e->line, e->int2, e->int1, e->str1 ? e->str1 : "",
+                       e->str2 ? e->str2 : "", message});
 }
 
 // One reading of the whole document; false with the reason in reading.error.

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "data/cp932_round_trip.h"
 #include "data/file_write.h"
 #include "economy/checked.h"
 #include "data/xml_file.h"
@@ -43,7 +44,11 @@ std::string FirstDifference(const Town& read, const Town& running) {
   if (read.stage != running.stage) return _("段階");
   if (read.buildings.size() != running.buildings.size()) return _("建物の数");
   for (std::size_t i = 0; i < read.buildings.size(); ++i)
-    if (!(*read.buildings[i] == *running.buildings[i])) return Format(_("建物 %zu"), i);
+    if (!(*read.buildings[i] == *running.buildings[i])) {
+      const int type = running.buildings[i]->type;
+      const bool known = type >= 0 && type < static_cast<int>(g_buildingTypes.size());
+      return Format(_("建物 %zu (%s)"), i, known ? g_buildingTypes[type]->name.c_str() : "?");
+    }
   if (read.goods.size() != running.goods.size()) return _("資源の数");
   for (std::size_t i = 0; i < read.goods.size(); ++i)
     if (!(read.goods[i] == running.goods[i])) {
@@ -120,6 +125,10 @@ std::optional<std::string> CurrentSaveBytes() { return XMLFileBytes(*BuildSaveTr
 
 Result<std::string> CheckedSaveBytes(const std::string& path) {
   const std::shared_ptr<XMLNodes> written = BuildSaveTree(g_town);
+  // A name Shift-JIS changes would be read back as no type at all: say which one, not where the
+  // read-back game first differs.
+  if (const std::string changed = TextNotSurvivingCp932(*written); !changed.empty())
+    return Problem{Format(_("セーブを読み戻すと同じゲームになりません: %s"), changed.c_str())};
   std::optional<std::string> bytes = XMLFileBytes(*written);
   if (!bytes) return Problem{SaveWriteFailedText(path)};
   // Read back by the loader's own reader before the old file is touched: a save that would not

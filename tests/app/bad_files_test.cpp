@@ -13,6 +13,7 @@
 #include "support/succeeds.h"
 #include "state/starting_state.h"
 #include "content_fixture.h"
+#include "data/building_loader.h"
 #include "data/resource_loader.h"
 #include "save/save_loader.h"
 #include "economy/trade.h"
@@ -80,6 +81,48 @@ std::string Repeated(const std::string& text, int count) {
   return all;
 }
 
+// Stand-ins for the platform's images: the catalogues load without a display.
+int NoImage(const std::string&) { return -1; }
+void NoSize(int, int* width, int* height) { *width = *height = 0; }
+bool NoMeasure(const std::string&, int* width, int* height) {
+  *width = *height = 0;
+  return false;
+}
+int NoTiles(const std::string&, int total, int, int, int, int, int* handles) {
+  for (int i = 0; i < total; ++i) handles[i] = -1;
+  return -1;
+}
+
+const ImageLoader kNoImages{NoImage, NoSize, NoTiles, NoMeasure};
+
+std::string Json(const std::string& text) {
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+  return quoted + "\"";
+}
+
+// The catalogues as start-up loads them are the ones --check reports: every good's name and price,
+// every type's name and numbers, the same.
+void ExpectCheckReadsAsTheGame(const std::string& dir, const std::string& args) {
+  // Every case's content folder is `dir`, named as --data . or as the current folder.
+  const auto resources = LoadResourceTypes(dir, kNoImages);
+  if (!resources) return;  // start-up stops there, and --check names why
+  const auto buildings = LoadBuildingTypes(dir, *resources, kNoImages);
+  const GameRun check = RunGameOn(dir, "--check --format json " + args);
+  for (const auto& r : *resources)
+    EXPECT_NE(check.out.find("\"name\": " + Json(r->name) + ", \"price\": " + std::to_string(r->price) + ","),
+              std::string::npos) << r->name << "\n" << check.out;
+  if (!buildings) return;
+  auto flag = [](bool yes) { return yes ? "true" : "false"; };
+  for (const auto& b : *buildings)
+    EXPECT_NE(check.out.find("\"name\": " + Json(b->name) + ", \"x\": " + std::to_string(b->x) +
+                             ", \"y\": " + std::to_string(b->y) + ", \"buildable\": " + flag(b->buildable) +
+                             ", \"residence\": " + flag(b->residence) + ", \"stage\": " +
+                             std::to_string(b->stage) + ", \"buildMoney\": " + std::to_string(b->buildMoney) +
+                             ", \"incomeMoney\": " + std::to_string(b->incomeMoney) + ","),
+              std::string::npos) << b->name << "\n" << check.out;
+}
+
 struct BadFile {
   const char* what;
   std::function<void(const std::string& dir)> spoil;  // turns a copy of good content bad
@@ -140,7 +183,96 @@ TEST(BadFiles, EachCaseIsRefusedOrSurvivedWithItsCauseNamed) {
        [](const std::string& d) {
          WriteFile(d + "/config.txt", std::string(10 << 20, '=') + "\n" + ReadFile(d + "/config.txt"));
        },
-       0, "", 0, "\nNo problems found.\n"},
+       0, "", 1, "  - config.txt line 1 is skipped: the line is longer than 1024 bytes\n"},
+      // A line the game reads past is named with its number, and so is every key never set.
+      {"a key in the wrong letter case",
+       [](const std::string& d) { ReplaceIn(d + "/config.txt", "Chip_Width=64", "chip_width=64"); }, 1,
+       "config.txt line 1 is skipped: the key chip_width differs in letter case; write Chip_Width", 1,
+       "  - config.txt line 1 is skipped: the key chip_width differs in letter case; write Chip_Width\n"},
+      {"a UTF-8 byte order mark before config.txt's first line",
+       [](const std::string& d) { WriteFile(d + "/config.txt", "\xEF\xBB\xBF" + ReadFile(d + "/config.txt")); }, 1,
+       "config.txt line 1 is skipped: it starts with a UTF-8 byte order mark; save the file without one", 1,
+       "  - config.txt line 1 is skipped: it starts with a UTF-8 byte order mark; save the file without one\n"
+       "  - config.txt does not set Chip_Width (read as 0)\n"},
+      {"a colon between key and value",
+       [](const std::string& d) { ReplaceIn(d + "/config.txt", "Chip_Length=32", "Chip_Length: 32"); }, 1,
+       "config.txt line 2 is skipped: the key and the value are separated by \":\"", 1,
+       "  - config.txt line 2 is skipped: the key and the value are separated by \":\"; separate them with an ASCII =\n"},
+      // Chip_Height may be 0: the game starts, and only --check says the line was read past.
+      {"a full-width = in Shift-JIS",
+       [](const std::string& d) { ReplaceIn(d + "/config.txt", "Chip_Height=16", "Chip_Height\x81\x81" "16"); }, 0,
+       "", 1,
+       "  - config.txt line 3 is skipped: the key and the value are separated by \"\xEF\xBC\x9D\"; separate them with an ASCII =\n"},
+      {"full-width digits in Shift-JIS",
+       [](const std::string& d) { ReplaceIn(d + "/config.txt", "Info_Variety=3", "Info_Variety=\x82\x52"); }, 1,
+       "config.txt line 5 is skipped: Info_Variety: the value \xEF\xBC\x93 is written in full-width digits; write ASCII digits", 1,
+       "  - config.txt line 5 is skipped: Info_Variety: the value \xEF\xBC\x93 is written in full-width digits; write ASCII digits\n"},
+      {"an empty config.txt", [](const std::string& d) { WriteFile(d + "/config.txt", ""); }, 1,
+       "config.txt does not set Chip_Height, Chip_Width, Chip_Length, Chip_Variety, Info_Variety (read as 0)", 1,
+       "  - config.txt does not set Chip_Height, Chip_Width, Chip_Length, Chip_Variety, Info_Variety (read as 0)\n"},
+      // A catalogue saved as UTF-8 under a Shift-JIS declaration is refused with that cause, not
+      // read as other characters.
+      {"a UTF-8 catalogue declared Shift_JIS",
+       [](const std::string& d) { ReplaceIn(d + "/resource.xml", "UTF-8", "Shift_JIS"); }, 1,
+       "./resource.xml: it is declared Shift_JIS, but it seems to be saved as UTF-8 (\"\xE6\x9C\xA8\" on line 2)", 1,
+       "  - resource.xml: cannot be read: it is declared Shift_JIS, but it seems to be saved as UTF-8 "
+       "(\"\xE6\x9C\xA8\" on line 2); save it as Shift_JIS again, or declare encoding=\"UTF-8\"\n"},
+      // Names a save would change are refused before any save can fail.
+      {"a good named with a wave dash",
+       [](const std::string& d) { ReplaceIn(d + "/resource.xml", "<name>", "<name>\xE3\x80\x9C"); }, 1,
+       "./resource.xml: line 2: the name \"\xE3\x80\x9C\xE6\x9C\xA8\" does not come back the same from a save: "
+       "\xE3\x80\x9C (U+301C) becomes \xEF\xBD\x9E (U+FF5E) through Shift_JIS (CP932)", 1,
+       "  - resource.xml line 2: the name \"\xE3\x80\x9C\xE6\x9C\xA8\" does not come back the same from a save: "
+       "\xE3\x80\x9C (U+301C) becomes \xEF\xBD\x9E (U+FF5E) through Shift_JIS (CP932)\n"},
+      {"a building type named with a yen sign",
+       [](const std::string& d) {
+         ReplaceIn(d + "/building.xml", "Shift_JIS", "UTF-8");
+         ReplaceIn(d + "/building.xml", "<name>house", "<name>house\xC2\xA5");
+       },
+       1, "./building.xml: line 2: the name \"house\xC2\xA5\" does not come back the same from a save: \xC2\xA5 (U+00A5) becomes \\ (U+005C)", 1,
+       "  - building.xml line 2: the name \"house\xC2\xA5\" does not come back the same from a save: \xC2\xA5 (U+00A5) becomes \\ (U+005C)"},
+      {"a name Shift-JIS cannot hold at all",
+       [](const std::string& d) { ReplaceIn(d + "/resource.xml", "<name>", "<name>\xF0\x9F\x98\x80"); }, 1,
+       "./resource.xml: line 2: \xF0\x9F\x98\x80 (U+1F600) cannot be written in Shift_JIS (CP932)", 1,
+       "  - resource.xml: cannot be read: line 2: \xF0\x9F\x98\x80 (U+1F600) cannot be written in Shift_JIS (CP932)\n"},
+      // A comment among the definitions is none: the game runs, --check says where it is.
+      {"a comment between definitions",
+       [](const std::string& d) { ReplaceIn(d + "/building.xml", "<buildings>", "<buildings><!-- old -->"); }, 0,
+       "", 0, "  - building.xml line 2: a comment is not a definition; it is passed over\n"},
+      // Values the game reads otherwise than written: it runs, --check names each with the value used.
+      {"a price with a fraction",
+       [](const std::string& d) { ReplaceIn(d + "/resource.xml", "<price>10", "<price>10.5"); }, 0, "", 1,
+       "  - resource.xml line 2: <price> \"10.5\" is read as 10\n"},
+      {"a price in full-width digits",
+       [](const std::string& d) { ReplaceIn(d + "/resource.xml", "<price>10", "<price>\xEF\xBC\x91\xEF\xBC\x90"); },
+       0, "", 1,
+       "  - resource.xml line 2: <price> \"\xEF\xBC\x91\xEF\xBC\x90\" is read as 0: full-width digits are not read; write ASCII digits\n"},
+      {"a negative price",
+       [](const std::string& d) { ReplaceIn(d + "/resource.xml", "<price>10", "<price>-10"); }, 0, "", 1,
+       "  - resource.xml line 2: <price> is negative (-10): selling costs money and buying earns it\n"},
+      {"a price key in capitals",
+       [](const std::string& d) { ReplaceIn(d + "/resource.xml", "<price>10</price>", "<Price>10</Price>"); }, 0,
+       "", 1, "  - resource.xml line 2: <Price> is not read: keys are case-sensitive; write <price>\n"},
+      {"an income money with thousands separators",
+       [](const std::string& d) { ReplaceIn(d + "/building.xml", "<incomemoney>1", "<incomemoney>5,000"); }, 0,
+       "", 1, "  - building.xml line 2: <incomemoney> \"5,000\" is read as 5\n"},
+      // libxml2's reasons in the player's words, with line and column.
+      {"a catalogue cut short",
+       [](const std::string& d) { ReplaceIn(d + "/building.xml", "</buildings>", ""); }, 1,
+       "the file ends before <buildings> (line 2) is closed", 1,
+       "  - building.xml: cannot be read: line 3, column 1: the file ends before <buildings> (line 2) is closed\n"},
+      {"mismatched tags",
+       [](const std::string& d) { ReplaceIn(d + "/building.xml", "</name>", "</nam>"); }, 1,
+       "the end tag </nam> does not match the start tag <name> on line 2", 1,
+       ": the end tag </nam> does not match the start tag <name> on line 2\n"},
+      {"an undefined entity",
+       [](const std::string& d) { ReplaceIn(d + "/building.xml", "<name>house", "<name>house&nbsp;"); }, 1,
+       "the entity &nbsp; is not defined (write & itself as &amp;)", 1,
+       ": the entity &nbsp; is not defined (write & itself as &amp;)\n"},
+      {"Shift-JIS bytes under a UTF-8 declaration",
+       [](const std::string& d) { ReplaceIn(d + "/resource.xml", "\xE6\x9C\xA8", "\x96\xD8"); }, 1,
+       "there are bytes the declared encoding cannot read (0x96 0xD8", 1,
+       "  - resource.xml: cannot be read: line 2, column "},
       // Refused before decoding; the game goes on without the picture.
       {"a small PNG declaring 20000 x 20000",
        [](const std::string& d) { WriteFile(d + "/img/side.png", PngDeclaring(20000, 20000)); }, 0,
@@ -284,19 +416,8 @@ TEST(BadFiles, EachCaseIsRefusedOrSurvivedWithItsCauseNamed) {
     const GameRun check = RunGameOn(dir, "--check " + c.args);
     EXPECT_EQ(check.exitCode, c.checkCode) << check.err;
     EXPECT_NE(check.out.find(c.checkText), std::string::npos) << check.out;
+    ExpectCheckReadsAsTheGame(dir, c.args);
   }
-}
-
-// Stand-ins for the platform's images: the catalogues load without a display.
-int NoImage(const std::string&) { return -1; }
-void NoSize(int, int* width, int* height) { *width = *height = 0; }
-bool NoMeasure(const std::string&, int* width, int* height) {
-  *width = *height = 0;
-  return false;
-}
-int NoTiles(const std::string&, int total, int, int, int, int, int* handles) {
-  for (int i = 0; i < total; ++i) handles[i] = -1;
-  return -1;
 }
 
 // Buying with less money than one unit costs, or selling from a stock below one unit, is refused
@@ -304,7 +425,7 @@ int NoTiles(const std::string&, int total, int, int, int, int, int* handles) {
 TEST(BadFiles, TradingFromASaveBelowZeroLeavesTheGameUnchanged) {
   const std::string dir = MakeContent();
   std::string error;
-  g_goods = GoodsOf(ValueOr(LoadResourceTypes(dir, ImageLoader{NoImage, NoSize, NoTiles, NoMeasure}), &error));
+  g_goods = GoodsOf(ValueOr(LoadResourceTypes(dir, kNoImages), &error));
   ASSERT_EQ(error, "");
   ASSERT_EQ(g_goods.size(), 1u);
   g_goods[0].type->price = 20;
@@ -327,7 +448,7 @@ TEST(BadFiles, TradingFromASaveBelowZeroLeavesTheGameUnchanged) {
   };
   for (const TradeCase& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteFile(dir + "/poor.sav", "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<root><money>" +
+    WriteFile(dir + "/poor.sav", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root><money>" +
                                      std::to_string(c.money) + "</money><stage>0</stage>"
                                      "<resources><resource><type>" + kGoodWood + "</type><amount>" +
                                      c.stock + "</amount></resource></resources></root>\n");

@@ -65,6 +65,58 @@ TEST(ConfigReader, ReadsTheCases) {
   for (const ConfigCase& c : cases) EXPECT_EQ(Read(c.file), c.expected) << c.what;
 }
 
+// Every line that sets nothing, though it is no comment or blank line, is named with its number
+// and why; every key no line sets is listed. The values stay those ReadConfig gives.
+TEST(ConfigReader, EachLineReadPastIsNamedWithItsNumberAndWhy) {
+  ScopedLanguage english("en");
+  const std::string rest = "Chip_Length=32\nChip_Variety=4\nInfo_Variety=3\n";
+  const std::string all = "Chip_Height=16\nChip_Width=64\n" + rest;
+  struct SkipCase {
+    const char* what;
+    std::string file;
+    std::vector<std::string> notes;
+  };
+  auto skipped = [](int line, const std::string& why) {
+    return "config.txt line " + std::to_string(line) + " is skipped: " + why;
+  };
+  const std::string noWidth = "config.txt does not set Chip_Width (read as 0)";
+  const SkipCase cases[] = {
+      {"all six keys", all + "Height_Mountain=8\n", {}},
+      {"comments and blank lines", "# geometry\n\n \t\n" + all, {}},
+      {"a UTF-8 byte order mark", "\xEF\xBB\xBF" + all,
+       {skipped(1, "it starts with a UTF-8 byte order mark; save the file without one"),
+        "config.txt does not set Chip_Height (read as 0)"}},
+      {"wrong letter case", "Chip_Height=16\nchip_width=64\n" + rest,
+       {skipped(2, "the key chip_width differs in letter case; write Chip_Width"), noWidth}},
+      {"a colon", "Chip_Height=16\nChip_Width: 64\n" + rest,
+       {skipped(2, "the key and the value are separated by \"" ":" "\"; separate them with an ASCII ="), noWidth}},
+      {"a full-width = saved as UTF-8", "Chip_Height=16\nChip_Width\xEF\xBC\x9D" "64\n" + rest,
+       {skipped(2, "the key and the value are separated by \"\xEF\xBC\x9D\"; separate them with an ASCII ="), noWidth}},
+      {"a full-width = in Shift-JIS", "Chip_Height=16\nChip_Width\x81\x81" "64\n" + rest,
+       {skipped(2, "the key and the value are separated by \"\xEF\xBC\x9D\"; separate them with an ASCII ="), noWidth}},
+      {"full-width digits saved as UTF-8", "Chip_Height=16\n" + rest + "Chip_Width=\xEF\xBC\x96\xEF\xBC\x94\n",
+       {skipped(5, "Chip_Width: the value \xEF\xBC\x96\xEF\xBC\x94 is written in full-width digits; write ASCII digits"), noWidth}},
+      {"full-width digits in Shift-JIS", "Chip_Height=16\n" + rest + "Chip_Width=\x82\x55\x82\x53\n",
+       {skipped(5, "Chip_Width: the value \xEF\xBC\x96\xEF\xBC\x94 is written in full-width digits; write ASCII digits"), noWidth}},
+      {"no value", all + "Chip_Width=\n", {skipped(6, "Chip_Width has no value")}},
+      {"no number", all + "Chip_Width=wide\n", {skipped(6, "Chip_Width: the value wide is not a number")}},
+      {"too large", all + "Chip_Width=99999999999\n", {skipped(6, "Chip_Width: the value 99999999999 is too large")}},
+      {"two =", all + "Chip_Width=64=1\n", {skipped(6, "it has more than one =; write key=value")}},
+      {"no =", all + "Chip_Width 64\n", {skipped(6, "it has no =; write key=value")}},
+      {"an unknown key", all + "Colour=red\n", {skipped(6, "Colour is not a key the game knows")}},
+      {"a line too long", all + std::string(kMaxConfigLineBytes + 1, 'x') + "\n",
+       {skipped(6, "the line is longer than 1024 bytes")}},
+      {"nothing at all", "",
+       {"config.txt does not set Chip_Height, Chip_Width, Chip_Length, Chip_Variety, Info_Variety (read as 0)"}},
+  };
+  for (const SkipCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ConfigReading reading = ReadConfigTextReport(c.file);
+    EXPECT_EQ(ConfigReadingNotes(reading), c.notes);
+    EXPECT_EQ(reading.values, ReadConfigText(c.file));
+  }
+}
+
 TEST(ConfigReader, MissingFileGivesEmptyResult) {
   EXPECT_FALSE(ReadConfig(ScratchDir() + "/no-such-config.txt"));
 }

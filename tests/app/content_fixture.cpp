@@ -53,7 +53,7 @@ std::string MakeContent() {
   WriteSolidPng(img + "house.png", 4 * 128, 96, kBuilding);
   WriteSolidPng(img + "house_s.png", 32, 32, kThumb);
   WriteFile(dir + "/resource.xml",
-            std::string("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<resources><resource><name>") +
+            std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<resources><resource><name>") +
                 kGoodWood + "</name><img>wood.png</img><price>10</price></resource></resources>\n");
   WriteFile(dir + "/building.xml",
             "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<buildings><building>"

@@ -120,9 +120,6 @@ TEST_F(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
       {"name that a save cannot carry", kConfig,
        Replace(kResources, "<name>" + kStone + "</name>", "<name> </name>"), kBuildings,
        "resource 1 has no name, so a save that holds it cannot be written"},
-      {"comment among the definitions", kConfig,
-       Replace(kResources, "<resources>", "<resources><!-- old -->"), kBuildings,
-       "resource 0 is a comment, which the game reads as a resource without a name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
@@ -130,6 +127,19 @@ TEST_F(ContentCheck, SmallContentPassesAndEachMistakeIsNamed) {
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.out.find(c.expected), std::string::npos) << run.out;
   }
+}
+
+// A comment among the definitions is none (it once became a nameless good, and every save then
+// failed): the check says where it is, and finds nothing wrong.
+TEST_F(ContentCheck, ACommentAmongTheDefinitionsIsNotedNotAFault) {
+  CheckRun run = Check(MakeContent(kConfig, Replace(kResources, "<resources>", "<resources>\n<!-- old -->")));
+  EXPECT_EQ(run.code, 0) << run.out;
+  EXPECT_NE(run.out.find("Resources (2)"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("Notes (1):\n  - resource.xml line 2: a comment is not a definition; it is "
+                         "passed over\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("No problems found."), std::string::npos) << run.out;
 }
 
 // The small content's field (2 x 2) evolves into a hut (1 x 1): worth a warning, not a problem.
@@ -215,6 +225,44 @@ TEST_F(ContentCheck, JsonDocumentHoldsCataloguesSavesAndProblems) {
     EXPECT_GE(depth, 0);
   }
   EXPECT_EQ(depth, 0);
+}
+
+// libxml2's reasons come in the player's words, each a line of the list; its own English text is
+// kept in the JSON report only.
+TEST(ContentCheckMessages, ParserReasonsAreTranslatedAndTheirOwnTextKeptInJson) {
+  ScopedLanguage japanese("ja");
+  struct ReasonCase {
+    std::string buildings;
+    std::string said;  // in the problem line
+    std::string raw;   // the start of libxml2's text
+  };
+  const ReasonCase cases[] = {
+      {Replace(kBuildings, "</buildings>", ""),
+       "building.xml: \xE8\xAA\xAD\xE3\x82\x81\xE3\x81\xBE\xE3\x81\x9B\xE3\x82\x93: 1 \xE8\xA1\x8C ",  // 読めません: 1 行
+       "Premature end of data in tag buildings"},
+      {Replace(kBuildings, "</name>", "</nam>"), "</nam>", "Opening and ending tag mismatch: name"},
+      {Replace(kBuildings, "</name>", "&foo;</name>"), "&foo;", "Entity 'foo' not defined"},
+      {Replace(kBuildings, "SHIFT_JIS", "UTF-8"), "(0x8F 0xAC", "Input is not proper UTF-8, indicate encoding !\\nBytes: 0x8F 0xAC"},
+  };
+  for (const ReasonCase& c : cases) {
+    SCOPED_TRACE(c.raw);
+    const std::string dir = MakeContent(kConfig, kResources, c.buildings);
+    CheckRun text = Check(dir);
+    EXPECT_EQ(text.code, 1);
+    EXPECT_NE(text.out.find(c.said), std::string::npos) << text.out;
+    // No English of libxml2's, and no line of the report left without its indent.
+    for (const char* english : {"Premature", "mismatch", "Entity", "Bytes", "encoding !"})
+      EXPECT_EQ(text.out.find(english), std::string::npos) << text.out;
+    const std::string problems = text.out.substr(text.out.find("\xE5\x95\x8F\xE9\xA1\x8C ("));  // 問題 (
+    std::istringstream lines(problems);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) EXPECT_EQ(line.rfind("  ", 0), 0u) << line;
+    CheckRun json = Check(dir, true);
+    EXPECT_NE(json.out.find("\"parserMessages\": [{\"file\": \"building.xml\", \"libxml2\": \"" + c.raw),
+              std::string::npos)
+        << json.out;
+  }
 }
 
 // Where the cells of a table line start, in terminal columns: after each run of spaces.

@@ -86,19 +86,18 @@ TEST(BuildingLoader, ScalarsAndThumbnailCarryOverButDirectionsDoNot) {
       "<b><name>first</name></b>"
       "<b><name>A</name><img>a.png</img><thumb>t.png</thumb><x>2</x><x>5</x><stage>3</stage>"
       "<buildable>1</buildable></b>"
-      "<!-- a comment is a definition too -->"
+      "<!-- a comment is no definition -->"
       "<b><name>C</name><img>missing.png</img><buildable>01</buildable></b>"
       "<b><name>D</name><x/><buildable>true</buildable></b>", images);
-  ASSERT_EQ(list.size(), 5u);
+  ASSERT_EQ(list.size(), 4u);
   struct Expect { std::string name; int x; int stage; bool buildable; std::vector<int> images; };
   const Expect expected[] = {
       {"first", 0, 0, false, {0, 0, 0, 0, -1}},
       {"A", 5, 3, true, {100, 101, 102, 103, 104}},
-      {"", 5, 3, true, {0, 0, 0, 0, 104}},
       {"C", 5, 3, false, {-1, -1, -1, -1, 104}},
       {"D", 0, 3, false, {0, 0, 0, 0, 104}},  // an empty <x/> reads as 0
   };
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(list[i]->name, expected[i].name);
     EXPECT_EQ(list[i]->x, expected[i].x);

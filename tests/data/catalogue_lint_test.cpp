@@ -1,5 +1,6 @@
-// The catalogue check on numbers the game cannot run: footprints off the map's scale, numbers
-// that are not finite, negative costs; each named once, in the player's language.
+// The catalogue check on numbers the game cannot run: footprints off the map's scale, incomes
+// that are not finite, negative costs; each named once, in the player's language. (What the
+// loaders read otherwise than written, such as a price of "inf", they say themselves.)
 #include <gtest/gtest.h>
 
 #include "support/succeeds.h"
@@ -53,48 +54,29 @@ TEST(CatalogueLint, NumbersTheGameCannotRunAreNamed) {
       {"sound", Hut("", ""), {}},
       {"the largest footprint", Hut("<x>2</x><y>1</y>", "<x>40</x><y>40</y>"), {}},
       {"a width of 0", Hut("<x>2</x>", "<x>0</x>"),
-       {"building.xml: building 0 \"hut\": the size 0 x 1 is outside 1 to 40"}},
+       {"building.xml line 1: building 0 \"hut\": the size 0 x 1 is outside 1 to 40"}},
       {"a depth past the map", Hut("<y>1</y>", "<y>41</y>"),
-       {"building.xml: building 0 \"hut\": the size 2 x 41 is outside 1 to 40"}},
+       {"building.xml line 1: building 0 \"hut\": the size 2 x 41 is outside 1 to 40"}},
       {"no footprint at all", "<building><name>hut</name></building>",
-       {"building.xml: building 0 \"hut\": the size 0 x 0 is outside 1 to 40"}},
+       {"building.xml line 1: building 0 \"hut\": the size 0 x 0 is outside 1 to 40"}},
       // The loader carries the footprint over, so the second type cannot stand either.
       {"a bad footprint carried over",
        Hut("<x>2</x>", "<x>-1</x>") + "<building><name>tent</name></building>",
-       {"building.xml: building 0 \"hut\": the size -1 x 1 is outside 1 to 40",
-        "building.xml: building 1 \"tent\": the size -1 x 1 is outside 1 to 40"}},
+       {"building.xml line 1: building 0 \"hut\": the size -1 x 1 is outside 1 to 40",
+        "building.xml line 1: building 1 \"tent\": the size -1 x 1 is outside 1 to 40"}},
       {"an infinite goods income", Hut("0.5", "1e999"),
-       {"building.xml: building 0 \"hut\" <incomeresource>: <income> \"1e999\" is not a finite number"}},
+       {"building.xml line 1: building 0 \"hut\" <incomeresource>: <income> \"1e999\" is not a finite number"}},
       {"a NaN goods income", Hut("0.5", "nan"),
-       {"building.xml: building 0 \"hut\" <incomeresource>: <income> \"nan\" is not a finite number"}},
-      {"an infinite money income", Hut("<incomemoney>3", "<incomemoney>inf"),
-       {"building.xml: building 0 \"hut\": <incomemoney> \"inf\" is not a finite number"}},
+       {"building.xml line 1: building 0 \"hut\" <incomeresource>: <income> \"nan\" is not a finite number"}},
       {"a negative build money", Hut("<buildmoney>10", "<buildmoney>-10"),
-       {"building.xml: building 0 \"hut\": <buildmoney> \"-10\" is a negative cost"}},
+       {"building.xml line 1: building 0 \"hut\": <buildmoney> \"-10\" is a negative cost"}},
       {"a negative goods cost", Hut("<require>4", "<require>-4"),
-       {"building.xml: building 0 \"hut\" <resource>: <require> \"-4\" is a negative cost"}},
+       {"building.xml line 1: building 0 \"hut\" <resource>: <require> \"-4\" is a negative cost"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(LintBuildings(c.definitions), c.problems);
   }
-}
-
-TEST(CatalogueLint, APriceMustBeAFiniteNumber) {
-  ScopedLanguage english("en");
-  for (const char* price : {"inf", "-infinity", "1e400", "nan"}) {
-    SCOPED_TRACE(price);
-    auto root = Parse(std::string("<resources><resource><name>wood</name><price>") + price +
-                      "</price></resource></resources>");
-    ASSERT_TRUE(root);
-    const auto problems = LintResourceCatalogue(*root, ".", AnyImage);
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], std::string("resource.xml: resource 0 \"wood\": <price> \"") + price +
-                               "\" is not a finite number");
-  }
-  auto sound = Parse("<resources><resource><name>wood</name><price>1e308</price></resource></resources>");
-  ASSERT_TRUE(sound);
-  EXPECT_TRUE(LintResourceCatalogue(*sound, ".", AnyImage).empty());
 }
 
 }  // namespace

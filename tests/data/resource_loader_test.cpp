@@ -12,7 +12,8 @@ namespace {
 
 const std::string kHeader = "<?xml version=\"1.0\" encoding=\"SHIFT_JIS\"?>\n";
 
-TEST(ResourceLoader, DefinitionsInFileOrderWithCarriedValuesAndComments) {
+// A comment among the definitions is none: the goods after it keep their places.
+TEST(ResourceLoader, DefinitionsInFileOrderWithCarriedValuesPassingOverComments) {
   std::string dir = ScratchDir();
   ImageLoader images = ResetFakeImages();
   Fake().files[dir + "/img/wood.png"] = {32, 32};
@@ -27,11 +28,10 @@ TEST(ResourceLoader, DefinitionsInFileOrderWithCarriedValuesAndComments) {
   std::string error = "stale";
   auto list = ValueOr(LoadResourceTypes(dir, images), &error);
   EXPECT_EQ(error, "");
-  ASSERT_EQ(list.size(), 5u);
+  ASSERT_EQ(list.size(), 4u);
   struct Expect { std::string name; int img; int price; };
-  const Expect expected[] = {{"A", -1, 0}, {"木", 100, 10}, {"", 100, 10},
-                             {"C", 100, 10}, {"D", -1, 0}};
-  for (int i = 0; i < 5; ++i) {
+  const Expect expected[] = {{"A", -1, 0}, {"木", 100, 10}, {"C", 100, 10}, {"D", -1, 0}};
+  for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(list[i]->GetName(), expected[i].name);
     EXPECT_EQ(list[i]->img, expected[i].img);

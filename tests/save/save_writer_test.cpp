@@ -12,6 +12,7 @@
 
 #include "support/succeeds.h"
 #include "state/game_state.h"
+#include "data/building_loader.h"
 #include "data/xml_file.h"
 #include "save/save_loader.h"
 #include "save/save_writer.h"
@@ -160,6 +161,55 @@ TEST_F(SaveWriter, AGameTheReaderWouldTellApartIsNotWritten) {
   EXPECT_FALSE(Succeeds(WriteSaveFile(path), &error));
   EXPECT_NE(error.find("building 0"), std::string::npos) << error;
   EXPECT_EQ(ReadFile(path), "old contents");
+}
+
+// A name Shift-JIS gives back as another character is named with its element, not the first
+// difference of the game read back.
+TEST_F(SaveWriter, ANameShiftJisChangesIsNamedWithItsElement) {
+  ScopedLanguage english("en");
+  struct NameCase {
+    bool building;
+    std::string name, said;
+  };
+  const NameCase cases[] = {
+      {false, "\xE3\x80\x9C" "a", "<type> \"\xE3\x80\x9C" "a\": \xE3\x80\x9C (U+301C) becomes \xEF\xBD\x9E (U+FF5E)"},
+      {true, "b\xE2\x80\x94", "<type> \"b\xE2\x80\x94\": \xE2\x80\x94 (U+2014) becomes \xE2\x80\x95 (U+2015)"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Place(0, 1, 1, 0);
+    (c.building ? g_buildingTypes[0]->name : g_goods[1].type->name) = c.name;
+    const std::string path = ScratchDir() + "/keep.sav";
+    WriteFile(path, "old contents");
+    std::string error;
+    EXPECT_FALSE(Succeeds(WriteSaveFile(path), &error));
+    EXPECT_NE(error.find(c.said), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(path), "old contents");
+  }
+}
+
+int NoPicture(const std::string&) { return -1; }
+void NoPictureSize(int, int* width, int* height) { *width = *height = 0; }
+int NoTiles(const std::string&, int total, int, int, int, int, int* handles) {
+  for (int i = 0; i < total; ++i) handles[i] = -1;
+  return -1;
+}
+bool NoMeasure(const std::string&, int*, int*) { return false; }
+
+// A comment or processing instruction among the definitions once became a type without a name,
+// and every save then failed: read as the game reads it now, the catalogue saves.
+TEST_F(SaveWriter, ACatalogueWithCommentsAmongItsDefinitionsSaves) {
+  const auto root = ParseXMLText(
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<buildings>\n<!-- old -->\n"
+      "<building><name>hut</name><x>1</x><y>1</y></building>\n<?editor keep?>\n</buildings>\n");
+  ASSERT_TRUE(root) << root.problem();
+  g_buildingTypes = BuildingTypesFromTree(**root, ".", {},
+                                          ImageLoader{NoPicture, NoPictureSize, NoTiles, NoMeasure});
+  ASSERT_EQ(g_buildingTypes.size(), 1u);
+  Place(0, 2, 2, 0);
+  std::string error;
+  EXPECT_TRUE(Succeeds(WriteSaveFile(ScratchDir() + "/town.sav"), &error)) << error;
 }
 
 TEST_F(SaveWriter, StocksSaveToTheFormatsSixDecimals) {
