@@ -14,6 +14,7 @@
 #include "app/command_line.h"
 #include "app/config_reader.h"
 #include "app/load_images.h"
+#include "app/picture_check.h"
 #include "data/building_loader.h"
 #include "data/catalogue_lint.h"
 #include "data/resource_loader.h"
@@ -146,6 +147,7 @@ CheckResult Check(const CheckOptions& options) {
       r.problems.push_back(p);
     r.warnings = EvolutionFootprintWarnings(r.buildings);
   }
+  for (auto& w : PictureFitWarnings(dir, r.resources, r.buildings, CheckImageSize)) r.warnings.push_back(std::move(w));
 
   r.problems.insert(r.problems.end(), g_tooLarge.begin(), g_tooLarge.end());
   g_tooLarge.clear();

@@ -40,7 +40,7 @@ Done LoadImages() {
     LoadImageTiles(DataPath("img/Chip.png"), chipCount, chipCount, 1, g_config[kChipWidth],
                    g_config[kChipHeight] + g_config[kChipLength], g_chipImages.data());
   g_sideImage = LoadImage(DataPath("img/side.png"));
-  g_resourceBackImage = LoadImage(DataPath("img/resourceback.png"));
+  g_resourceBackImage = LoadImage(DataPath(kResourceCardFile));
   LoadSheet("img/infochip.png", g_config[kInfoVariety], &g_infoChipImages);
   g_moneyImage = LoadImage(DataPath("img/money.png"));
   LoadSheet("img/rotate.png", 2, &g_rotateImages);

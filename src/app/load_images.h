@@ -8,6 +8,10 @@
 
 #include "i18n/result.h"
 
+// The card every good is shown on in the goods tab: the goods' icons are drawn on it, from its
+// top-left corner, and must not be larger.
+constexpr char kResourceCardFile[] = "img/resourceback.png";
+
 // Loads them; a problem naming the first of the chip and tab sheets that did not load and why.
 Done LoadImages();
 

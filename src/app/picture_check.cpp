@@ -1,0 +1,53 @@
+#include "app/picture_check.h"
+
+#include "app/load_images.h"
+#include "i18n/format.h"
+#include "i18n/translate.h"
+#include "platform/platform.h"
+#include "scenes/scene_select_building.h"
+
+namespace {
+
+struct Size {
+  int width = 0, height = 0;
+  bool Within(Size room) const { return width <= room.width && height <= room.height; }
+};
+
+Size Measure(int handle, void (*imageSize)(int, int*, int*)) {
+  Size size;
+  if (handle > 0) imageSize(handle, &size.width, &size.height);
+  return size;
+}
+
+}  // namespace
+
+std::vector<std::string> PictureFitWarnings(
+    const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,
+    const std::vector<std::shared_ptr<BuildingType>>& buildings,
+    void (*imageSize)(int handle, int* width, int* height)) {
+  std::vector<std::string> warnings;
+  // A card that does not load is a problem of its own; nothing to measure against then.
+  Size card;
+  if (ReadImageFileSize(dataDir + "/" + kResourceCardFile, &card.width, &card.height)) {
+    for (const auto& good : resources) {
+      const Size icon = Measure(good->img, imageSize);
+      if (icon.Within(card)) continue;
+      warnings.push_back(Format(
+          _("resource.xml: 資源 \"%s\" の絵は %d x %d ピクセルで、カード %s (%d x %d) より大きく、隣のカードに重なります"),
+          good->name.c_str(), icon.width, icon.height, kResourceCardFile, card.width, card.height));
+    }
+  }
+  if (buildings.empty()) return warnings;
+  const Size slot = Measure(SlotSizingThumbnail(buildings), imageSize);
+  // The first type sizes the slots: its own thumbnail always fits.
+  for (std::size_t i = 1; i < buildings.size(); ++i) {
+    const BuildingType& type = *buildings[i];
+    const Size thumbnail = Measure(ThumbnailOf(type), imageSize);
+    if (!type.buildable || thumbnail.Within(slot)) continue;
+    warnings.push_back(Format(
+        _("building.xml: 建物 \"%s\" のサムネイルは %d x %d ピクセルで、一覧の枠 (最初の建物 \"%s\" のサムネイルの %d x %d) より大きく、隣の枠に重なります"),
+        type.name.c_str(), thumbnail.width, thumbnail.height, buildings[0]->name.c_str(),
+        slot.width, slot.height));
+  }
+  return warnings;
+}

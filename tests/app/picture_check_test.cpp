@@ -1,0 +1,56 @@
+// --check warns about pictures that load but overlap their neighbours where the screens draw
+// them: a good's icon larger than its card, a buildable type's thumbnail larger than the slots.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/content_check.h"
+#include "content_fixture.h"
+#include "support/language.h"
+#include "support/test_paths.h"
+#include "support/tiny_png.h"
+
+namespace {
+
+void Insert(const std::string& path, const std::string& before, const std::string& text) {
+  std::string file = ReadFile(path);
+  const auto at = file.rfind(before);
+  ASSERT_NE(at, std::string::npos) << before;
+  WriteFile(path, file.insert(at, text));
+}
+
+std::string Building(const std::string& name, const std::string& thumb, bool buildable) {
+  return "<building><name>" + name + "</name><img>house.png</img><thumb>" + thumb +
+         "</thumb><x>1</x><y>1</y><buildable>" + (buildable ? "1" : "0") +
+         "</buildable><stage>0</stage><buildmoney>1</buildmoney></building>";
+}
+
+TEST(PictureCheck, IconsLargerThanTheCardAndThumbnailsLargerThanTheSlotAreWarnedAbout) {
+  ScopedLanguage english("en");
+  const std::string dir = MakeContent();  // 8 x 8 card; the first thumbnail is 32 x 32
+  const std::string img = dir + "/img/";
+  WriteSolidPng(img + "wide.png", 9, 8, kMoney);
+  WriteSolidPng(img + "tall_s.png", 32, 33, kThumb);
+  WriteSolidPng(img + "small_s.png", 20, 32, kThumb);
+  Insert(dir + "/resource.xml", "</resources>",
+         "<resource><name>cloth</name><img>wide.png</img><price>5</price></resource>"
+         "<resource><name>salt</name><img>wood.png</img><price>5</price></resource>");
+  Insert(dir + "/building.xml", "</buildings>",
+         Building("tower", "tall_s.png", true) + Building("hut", "small_s.png", true) +
+             Building("ruin", "tall_s.png", false));
+  std::ostringstream out;
+  RunContentCheck(CheckOptions{dir, false, {}}, out);
+  const std::string report = out.str();
+  const std::string expected[] = {
+      "resource.xml: the picture of good \"cloth\" is 9 x 8 pixels, larger than its card "
+      "img/resourceback.png (8 x 8): it covers the next card",
+      "building.xml: the thumbnail of \"tower\" is 32 x 33 pixels, larger than the catalogue's "
+      "slots (the first type \"house\"'s thumbnail, 32 x 32): it covers the next slot",
+  };
+  for (const std::string& warning : expected)
+    EXPECT_NE(report.find(warning), std::string::npos) << report;
+  for (const char* fits : {"\"salt\"", "\"hut\"", "\"ruin\""})  // fits, or never shown
+    EXPECT_EQ(report.find(fits), std::string::npos) << fits << "\n" << report;
+}
+
+}  // namespace
