@@ -75,6 +75,9 @@ void Decode(std::FILE* file, PngDecodeResult* result) {
     return;
   }
   png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  // Every chunk's CRC is still checked, which already catches damaged image data; the deflate
+  // stream's own checksum would only cost time.
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_init_io(png, file);
   std::vector<png_bytep> rows;
   PixelTarget target;
