@@ -12,6 +12,11 @@
 // top-left corner, and must not be larger.
 constexpr char kResourceCardFile[] = "img/resourceback.png";
 
+// The interface pictures LoadImages loads, in its order (keep the two in step).
+inline constexpr const char* kInterfacePictures[] = {
+    "img/Chip.png",  "img/side.png",   kResourceCardFile,    "img/infochip.png", "img/money.png",
+    "img/rotate.png", "img/numchip.png", "img/permevolve.png", "img/erase.png"};
+
 // Loads them; a problem naming the first of the chip and tab sheets that did not load and why.
 Done LoadImages();
 

@@ -1,9 +1,11 @@
 #include "app/picture_check.h"
 
 #include "app/load_images.h"
+#include "data/catalogue_images.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
+#include "platform/png_header.h"
 #include "scenes/scene_select_building.h"
 
 namespace {
@@ -19,7 +21,37 @@ Size Measure(int handle, void (*imageSize)(int, int*, int*)) {
   return size;
 }
 
+// The pictures a catalogue's definitions name under `keys`, in the order the loaders load them.
+void AddNamedPictures(const XMLNodes* catalogue, std::initializer_list<const char*> keys,
+                      std::vector<std::string>* names) {
+  if (!catalogue) return;
+  for (const auto& definition : catalogue->Children())
+    for (const auto& key : definition->Children())
+      for (const char* wanted : keys)
+        if (key->Name() == wanted && HasElementValue(*key) &&
+            PictureNameStaysInside(ElementValue(*key)))
+          names->push_back("img/" + ElementValue(*key));
+}
+
 }  // namespace
+
+std::vector<std::string> PictureBudgetProblems(const std::string& dataDir,
+                                               const XMLNodes* resources,
+                                               const XMLNodes* buildings) {
+  std::vector<std::string> names(std::begin(kInterfacePictures), std::end(kInterfacePictures));
+  AddNamedPictures(resources, {"img"}, &names);
+  AddNamedPictures(buildings, {"img", "thumb"}, &names);
+  std::uint64_t used = 0;
+  for (const std::string& name : names) {
+    const auto size = ReadPngSize(dataDir + "/" + name);
+    if (!size || !FitsPictureBounds(*size)) continue;
+    const std::uint64_t bytes = DecodedPictureBytes(*size);
+    if (bytes > kPictureBudgetBytes) continue;
+    if (bytes > kPictureBudgetBytes - used) return {OverPictureBudgetText(name, kPictureBudgetBytes)};
+    used += bytes;
+  }
+  return {};
+}
 
 std::vector<std::string> PictureFitWarnings(
     const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,

@@ -8,6 +8,7 @@
 
 #include "data/building_type.h"
 #include "data/resource_type.h"
+#include "data/xml_nodes.h"
 
 // One warning per good and per type, each naming it, its picture's size and the size it must
 // keep to. `imageSize` measures the handles the catalogues were loaded with; the card is read
@@ -16,3 +17,12 @@ std::vector<std::string> PictureFitWarnings(
     const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,
     const std::vector<std::shared_ptr<BuildingType>>& buildings,
     void (*imageSize)(int handle, int* width, int* height));
+
+// The problem start-up would refuse the folder with when its pictures take more than the budget
+// decoded (png_header.h), counted from their headers in the order start-up loads them (the
+// interface pictures, then each picture the catalogues name): one sentence naming the first
+// picture that goes over, or nothing. A catalogue that did not load is passed as null. A
+// picture over the budget on its own is left out: it does not load, and is reported as such.
+std::vector<std::string> PictureBudgetProblems(const std::string& dataDir,
+                                               const XMLNodes* resources,
+                                               const XMLNodes* buildings);

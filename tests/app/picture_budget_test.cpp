@@ -9,17 +9,17 @@
 
 namespace {
 
-// A PNG signature and a header declaring 12000 x 12000 pixels (549 MB decoded, within the bound
-// on a side), then no pixels at all.
-std::string HeaderOnlyPng() {
+// A PNG signature and a header declaring side x side pixels, then no pixels at all.
+std::string HeaderOnlyPng(std::uint32_t side = 12000) {
   auto be32 = [](std::uint32_t v) {
     return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16),
                        static_cast<char>(v >> 8), static_cast<char>(v)};
   };
-  return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(12000) + be32(12000) +
+  return std::string("\x89PNG\r\n\x1a\n", 8) + be32(13) + "IHDR" + be32(side) + be32(side) +
          std::string(16, '\0');
 }
 
+// 12000 x 12000 pixels take 549 MB decoded, within the bound on a side.
 TEST(PictureBudget, PicturesOverTheBudgetAreRefusedAtStartAndByTheChecker) {
   ScopedLanguage english("en");
   const std::string dir = MakeContent();
@@ -33,6 +33,27 @@ TEST(PictureBudget, PicturesOverTheBudgetAreRefusedAtStartAndByTheChecker) {
   EXPECT_NE(check.out.find("img/Chip.png does not load: decoded it would take more than 512 MB"),
             std::string::npos)
       << check.out;
+}
+
+// 8000 x 8000 pixels take 244 MB: the third such picture takes the folder over the budget.
+TEST(PictureBudget, TheCheckerNamesThePictureThatTakesTheFolderOverTheBudget) {
+  ScopedLanguage english("en");
+  const std::string dir = MakeContent();
+  std::string definitions;
+  for (const char* name : {"a", "b", "c"}) {
+    WriteFile(dir + "/img/" + name + ".png", HeaderOnlyPng(8000));
+    definitions += std::string("<resource><name>") + name + "</name><img>" + name +
+                   ".png</img><price>1</price></resource>";
+  }
+  std::string catalogue = ReadFile(dir + "/resource.xml");
+  catalogue.insert(catalogue.rfind("</resources>"), definitions);
+  WriteFile(dir + "/resource.xml", catalogue);
+  const GameRun check = RunGame(dir, "--check", "", MirutanaBinary(), dir + "/..");
+  EXPECT_EQ(check.exitCode, 1);
+  EXPECT_NE(check.out.find("  - img/c.png would take the decoded pictures over 512 MB in all\n"),
+            std::string::npos)
+      << check.out;
+  EXPECT_EQ(check.out.find("img/b.png would take"), std::string::npos) << check.out;
 }
 
 }  // namespace
