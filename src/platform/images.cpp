@@ -63,7 +63,8 @@ std::optional<DecodedPicture> DecodePng(const std::string& path, bool counted, b
   bool overBudget = false;
   PngDecodeResult result = DecodePngFile(path, [&](PngSize size) {
     if (!FitsPictureBounds(size)) return false;
-    const std::uint64_t left = counted ? g_pictureBudget - g_heldPictureBytes : g_pictureBudget;
+    const std::uint64_t held = counted ? g_heldPictureBytes : 0;
+    const std::uint64_t left = held < g_pictureBudget ? g_pictureBudget - held : 0;
     overBudget = DecodedPictureBytes(size) > left;
     return !overBudget;
   });
