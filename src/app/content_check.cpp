@@ -149,6 +149,7 @@ CheckResult Check(const CheckOptions& options) {
   }
   for (auto& w : PictureFitWarnings(dir, r.resources, r.buildings, CheckImageSize)) r.warnings.push_back(std::move(w));
   for (auto& p : PictureBudgetProblems(dir, resourceTree.get(), buildingTree.get())) r.problems.push_back(std::move(p));
+  for (auto& p : DamagedPictureProblems(dir, resourceTree.get(), buildingTree.get())) r.problems.push_back(std::move(p));
 
   r.problems.insert(r.problems.end(), g_tooLarge.begin(), g_tooLarge.end());
   g_tooLarge.clear();

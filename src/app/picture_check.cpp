@@ -1,10 +1,13 @@
 #include "app/picture_check.h"
 
+#include <unordered_set>
+
 #include "app/load_images.h"
 #include "data/catalogue_images.h"
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
+#include "platform/png_decode.h"
 #include "platform/png_header.h"
 #include "scenes/scene_select_building.h"
 
@@ -33,25 +36,16 @@ void AddNamedPictures(const XMLNodes* catalogue, std::initializer_list<const cha
           names->push_back("img/" + ElementValue(*key));
 }
 
-}  // namespace
-
-std::vector<std::string> PictureBudgetProblems(const std::string& dataDir,
-                                               const XMLNodes* resources,
-                                               const XMLNodes* buildings) {
+// Every picture start-up loads, by its name in the folder, in its order: the interface pictures,
+// then those the catalogues name.
+std::vector<std::string> PicturesInLoadOrder(const XMLNodes* resources, const XMLNodes* buildings) {
   std::vector<std::string> names(std::begin(kInterfacePictures), std::end(kInterfacePictures));
   AddNamedPictures(resources, {"img"}, &names);
   AddNamedPictures(buildings, {"img", "thumb"}, &names);
-  std::uint64_t used = 0;
-  for (const std::string& name : names) {
-    const auto size = ReadPngSize(dataDir + "/" + name);
-    if (!size || !FitsPictureBounds(*size)) continue;
-    const std::uint64_t bytes = DecodedPictureBytes(*size);
-    if (bytes > kPictureBudgetBytes) continue;
-    if (bytes > kPictureBudgetBytes - used) return {OverPictureBudgetText(name, kPictureBudgetBytes)};
-    used += bytes;
-  }
-  return {};
+  return names;
 }
+
+}  // namespace
 
 std::vector<std::string> PictureFitWarnings(
     const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,
@@ -82,4 +76,37 @@ std::vector<std::string> PictureFitWarnings(
         slot.width, slot.height));
   }
   return warnings;
+}
+
+std::vector<std::string> PictureBudgetProblems(const std::string& dataDir,
+                                               const XMLNodes* resources,
+                                               const XMLNodes* buildings) {
+  std::uint64_t used = 0;
+  for (const std::string& name : PicturesInLoadOrder(resources, buildings)) {
+    const auto size = ReadPngSize(dataDir + "/" + name);
+    if (!size || !FitsPictureBounds(*size)) continue;
+    const std::uint64_t bytes = DecodedPictureBytes(*size);
+    if (bytes > kPictureBudgetBytes) continue;
+    if (bytes > kPictureBudgetBytes - used) return {OverPictureBudgetText(name, kPictureBudgetBytes)};
+    used += bytes;
+  }
+  return {};
+}
+
+std::vector<std::string> DamagedPictureProblems(const std::string& dataDir,
+                                                const XMLNodes* resources,
+                                                const XMLNodes* buildings) {
+  std::vector<std::string> problems;
+  std::unordered_set<std::string> seen;
+  for (const std::string& name : PicturesInLoadOrder(resources, buildings)) {
+    // The chip and tab sheets' problems already say why.
+    if (name == "img/Chip.png" || name == "img/infochip.png" || !seen.insert(name).second) continue;
+    const PngDecodeResult result = DecodePngFile(dataDir + "/" + name, [](PngSize size) {
+      return FitsPictureBounds(size) && DecodedPictureBytes(size) <= kPictureBudgetBytes;
+    });
+    if (result.fault == PngFault::kBroken)
+      problems.push_back(Format(_("%s を読み込めません: %s"), name.c_str(),
+                                BrokenPngText(result.libpngReason).c_str()));
+  }
+  return problems;
 }

@@ -53,4 +53,22 @@ TEST(PictureCheck, IconsLargerThanTheCardAndThumbnailsLargerThanTheSlotAreWarned
     EXPECT_EQ(report.find(fits), std::string::npos) << fits << "\n" << report;
 }
 
+// A damaged picture is named once, with libpng's reason, however many definitions use it.
+TEST(PictureCheck, DamagedPicturesAreNamedWithLibpngsReason) {
+  ScopedLanguage english("en");
+  const std::string dir = MakeContent();
+  std::string thumb = ReadFile(dir + "/img/house_s.png");
+  thumb[thumb.find("IHDR") + 4 + 13] ^= 0x55;  // the header's CRC no longer matches
+  WriteFile(dir + "/img/house_s.png", thumb);
+  Insert(dir + "/building.xml", "</buildings>", Building("shed", "house_s.png", true));
+  std::ostringstream out;
+  EXPECT_EQ(RunContentCheck(CheckOptions{dir, false, {}}, out), 1);
+  const std::string report = out.str();
+  const std::string problem =
+      "img/house_s.png does not load: it is a damaged PNG picture (libpng: IHDR: CRC error)";
+  const auto at = report.find(problem);
+  EXPECT_NE(at, std::string::npos) << report;
+  EXPECT_EQ(report.find(problem, at + 1), std::string::npos) << report;
+}
+
 }  // namespace
