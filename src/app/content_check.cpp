@@ -147,7 +147,7 @@ CheckResult Check(const CheckOptions& options) {
       r.problems.push_back(p);
     r.warnings = EvolutionFootprintWarnings(r.buildings);
   }
-  for (auto& w : PictureFitWarnings(dir, r.resources, r.buildings, CheckImageSize)) r.warnings.push_back(std::move(w));
+  for (auto& w : PictureFitWarnings(dir, r.config, r.resources, r.buildings, CheckImageSize)) r.warnings.push_back(std::move(w));
   for (auto& p : PictureBudgetProblems(dir, resourceTree.get(), buildingTree.get())) r.problems.push_back(std::move(p));
   for (auto& p : DamagedPictureProblems(dir, resourceTree.get(), buildingTree.get())) r.problems.push_back(std::move(p));
 

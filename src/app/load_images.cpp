@@ -41,11 +41,11 @@ Done LoadImages() {
                    g_config[kChipHeight] + g_config[kChipLength], g_chipImages.data());
   g_sideImage = LoadImage(DataPath("img/side.png"));
   g_resourceBackImage = LoadImage(DataPath(kResourceCardFile));
-  LoadSheet("img/infochip.png", g_config[kInfoVariety], &g_infoChipImages);
+  LoadSheet(kTabSheetFile, g_config[kInfoVariety], &g_infoChipImages);
   g_moneyImage = LoadImage(DataPath("img/money.png"));
-  LoadSheet("img/rotate.png", 2, &g_rotateImages);
-  LoadSheet("img/numchip.png", 3, &g_numChipImages);
-  LoadSheet("img/permevolve.png", 2, &g_permEvolveImages);
+  LoadSheet(kRotateSheet.file, kRotateSheet.count, &g_rotateImages);
+  LoadSheet(kNumberSheet.file, kNumberSheet.count, &g_numChipImages);
+  LoadSheet(kEvolveSheet.file, kEvolveSheet.count, &g_permEvolveImages);
   g_eraseImage = LoadImage(DataPath("img/erase.png"));
   if (std::string refusal = PictureBudgetRefusal(); !refusal.empty()) return Problem{refusal};
   if (Done chips = UsableSheet("img/Chip.png", g_chipImages); !chips) return chips;

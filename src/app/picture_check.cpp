@@ -10,6 +10,7 @@
 #include "platform/png_decode.h"
 #include "platform/png_header.h"
 #include "scenes/scene_select_building.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -48,10 +49,23 @@ std::vector<std::string> PicturesInLoadOrder(const XMLNodes* resources, const XM
 }  // namespace
 
 std::vector<std::string> PictureFitWarnings(
-    const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,
+    const std::string& dataDir, const std::vector<int>& config,
+    const std::vector<std::shared_ptr<ResourceType>>& resources,
     const std::vector<std::shared_ptr<BuildingType>>& buildings,
     void (*imageSize)(int handle, int* width, int* height)) {
   std::vector<std::string> warnings;
+  std::vector<EvenSheet> sheets{kRotateSheet, kNumberSheet, kEvolveSheet};
+  if (static_cast<int>(config.size()) > kInfoVariety && config[kInfoVariety] > 0)
+    sheets.insert(sheets.begin(), EvenSheet{kTabSheetFile, config[kInfoVariety]});
+  for (const EvenSheet& sheet : sheets) {
+    Size size;
+    if (!ReadImageFileSize(dataDir + "/" + sheet.file, &size.width, &size.height) ||
+        size.width % sheet.count == 0 || size.width < sheet.count)
+      continue;
+    warnings.push_back(Format(
+        _("%s は幅 %d ピクセルで、%d 枚の絵に等分できません。%d ピクセルずつに切り、右の %d ピクセルは使われません"),
+        sheet.file, size.width, sheet.count, size.width / sheet.count, size.width % sheet.count));
+  }
   // A card that does not load is a problem of its own; nothing to measure against then.
   Size card;
   if (ReadImageFileSize(dataDir + "/" + kResourceCardFile, &card.width, &card.height)) {

@@ -1,6 +1,8 @@
 // What `--check` warns about pictures that load but do not fit where the screens put them: a
 // good's icon larger than the card it is drawn on (it covers the neighbouring cards), a
-// building's thumbnail larger than the catalogue's slots (it covers the neighbouring slots).
+// building's thumbnail larger than the catalogue's slots (it covers the neighbouring slots), an
+// interface sheet whose width does not part into its equal pictures (the columns left over are
+// never shown).
 #pragma once
 #include <memory>
 #include <string>
@@ -10,11 +12,12 @@
 #include "data/resource_type.h"
 #include "data/xml_nodes.h"
 
-// One warning per good and per type, each naming it, its picture's size and the size it must
-// keep to. `imageSize` measures the handles the catalogues were loaded with; the card is read
-// from `dataDir`.
+// One warning per good, type and sheet, each naming it, its picture's size and the size it must
+// keep to. `imageSize` measures the handles the catalogues were loaded with; the card and the
+// sheets are read from `dataDir`; `config` is config.txt's values (empty when it did not load).
 std::vector<std::string> PictureFitWarnings(
-    const std::string& dataDir, const std::vector<std::shared_ptr<ResourceType>>& resources,
+    const std::string& dataDir, const std::vector<int>& config,
+    const std::vector<std::shared_ptr<ResourceType>>& resources,
     const std::vector<std::shared_ptr<BuildingType>>& buildings,
     void (*imageSize)(int handle, int* width, int* height));
 

@@ -1,5 +1,6 @@
-// --check warns about pictures that load but overlap their neighbours where the screens draw
-// them: a good's icon larger than its card, a buildable type's thumbnail larger than the slots.
+// --check warns about pictures that load but do not fit where the screens draw them: a good's
+// icon larger than its card, a buildable type's thumbnail larger than the slots, a sheet whose
+// width does not part into its equal pictures.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -25,13 +26,14 @@ std::string Building(const std::string& name, const std::string& thumb, bool bui
          "</buildable><stage>0</stage><buildmoney>1</buildmoney></building>";
 }
 
-TEST(PictureCheck, IconsLargerThanTheCardAndThumbnailsLargerThanTheSlotAreWarnedAbout) {
+TEST(PictureCheck, PicturesThatDoNotFitWhereTheScreensDrawThemAreWarnedAbout) {
   ScopedLanguage english("en");
   const std::string dir = MakeContent();  // 8 x 8 card; the first thumbnail is 32 x 32
   const std::string img = dir + "/img/";
   WriteSolidPng(img + "wide.png", 9, 8, kMoney);
   WriteSolidPng(img + "tall_s.png", 32, 33, kThumb);
   WriteSolidPng(img + "small_s.png", 20, 32, kThumb);
+  WriteSolidPng(img + "numchip.png", 31, 10, kMoney);  // three pictures of 10, one column spare
   Insert(dir + "/resource.xml", "</resources>",
          "<resource><name>cloth</name><img>wide.png</img><price>5</price></resource>"
          "<resource><name>salt</name><img>wood.png</img><price>5</price></resource>");
@@ -46,10 +48,12 @@ TEST(PictureCheck, IconsLargerThanTheCardAndThumbnailsLargerThanTheSlotAreWarned
       "img/resourceback.png (8 x 8): it covers the next card",
       "building.xml: the thumbnail of \"tower\" is 32 x 33 pixels, larger than the catalogue's "
       "slots (the first type \"house\"'s thumbnail, 32 x 32): it covers the next slot",
+      "img/numchip.png is 31 pixels wide and does not part into 3 equal pictures: they are cut 10 "
+      "pixels wide and the right 1 pixel column(s) are never shown",
   };
   for (const std::string& warning : expected)
     EXPECT_NE(report.find(warning), std::string::npos) << report;
-  for (const char* fits : {"\"salt\"", "\"hut\"", "\"ruin\""})  // fits, or never shown
+  for (const char* fits : {"\"salt\"", "\"hut\"", "\"ruin\"", "rotate.png", "infochip.png"})
     EXPECT_EQ(report.find(fits), std::string::npos) << fits << "\n" << report;
 }
 
