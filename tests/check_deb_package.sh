@@ -48,7 +48,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends)
-for needed in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libxml2 fonts-ipafont-gothic; do
+for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libpng16-16 libxml2 fonts-ipafont-gothic; do
   echo "$depends" | tr ',' '\n' | grep -q "^ *$needed\( \|$\)" ||
     fail "Depends lacks $needed: $depends"
 done

@@ -11,7 +11,7 @@ content=$root/content
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRUTANA_BENCH=ON \
   -DMIRUTANA_TESTS=OFF -DMIRUTANA_TOOLS=OFF >/dev/null
 cmake --build "$build" --target mirutana frame_bench economy_bench save_bench platform_bench \
-  hostile_files_bench hostile_files_run
+  hostile_files_bench hostile_files_run picture_bench
 medians="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false"
 echo
 echo "== Frames (headless, software renderer) =="
@@ -28,6 +28,9 @@ echo "== The largest inputs the readers accept =="
 echo
 echo "== Hostile files against the game (exit code, message, CPU and peak memory) =="
 "$build/bench/hostile_files_run" "$build/mirutana" "$content" || true
+echo
+echo "== Start-up's pictures =="
+"$build/bench/picture_bench" --data "$content" $medians
 echo
 echo "== Drawing calls =="
 "$build/bench/platform_bench" --data "$content" --benchmark_color=false

@@ -16,7 +16,7 @@ shift || true
 
 # gettext: the build compiles the translations with msgfmt, and the tests check them.
 packages=(build-essential cmake ninja-build pkg-config gettext
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libxml2-dev libfontconfig-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libxml2-dev libfontconfig-dev
   fonts-ipafont-gothic)
 # The Debian package: dpkg-shlibdeps and dpkg-buildflags (dpkg-dev), file (cpack finds the
 # binaries with it) and lintian; the package test needs them too.

@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/config_reader.h"
 #include "app/load_images.h"
+#include "app/picture_check.h"
 #include "data/building_loader.h"
 #include "data/catalogue_notes.h"
 #include "data/catalogue_lint.h"
@@ -195,6 +196,9 @@ CheckResult Check(const CheckOptions& options) {
     AddNotes(notes, r);
     r.warnings = EvolutionFootprintWarnings(r.buildings);
   }
+  for (auto& w : PictureFitWarnings(dir, r.config, r.resources, r.buildings, CheckImageSize)) r.warnings.push_back(std::move(w));
+  for (auto& p : PictureBudgetProblems(dir, resourceTree.get(), buildingTree.get())) r.problems.push_back(std::move(p));
+  for (auto& p : DamagedPictureProblems(dir, resourceTree.get(), buildingTree.get())) r.problems.push_back(std::move(p));
 
   r.problems.insert(r.problems.end(), g_tooLarge.begin(), g_tooLarge.end());
   g_tooLarge.clear();

@@ -2,9 +2,7 @@
 
 #include "i18n/format.h"
 #include "i18n/translate.h"
-#include "platform/file_read.h"
 #include "platform/platform.h"
-#include "platform/png_header.h"
 #include "state/game_state.h"
 
 void LoadSheet(const char* relativePath, int count, std::vector<int>* tiles) {
@@ -18,21 +16,9 @@ void LoadSheet(const char* relativePath, int count, std::vector<int>* tiles) {
 }
 
 std::string PictureProblem(const std::string& path) {
-  switch (ReadRegularFileStart(path, 0).fault) {
-    case FileFault::kFolder:
-      return _("ファイルではなくフォルダです");
-    case FileFault::kMissing:
-      return _("ファイルがありません");
-    case FileFault::kNotRegular:
-      return _("通常のファイルではありません");
-    default:
-      break;
-  }
-  const auto size = ReadPngSize(path);
-  if (!size) return _("PNG の画像ではありません");
-  if (!FitsPictureBounds(*size)) return _("大きすぎます");
   int width = 0, height = 0;
-  if (!DecodeImageFile(path, &width, &height)) return _("PNG の画像として壊れています");
+  std::string problem;
+  if (!DecodeImageFile(path, &width, &height, &problem)) return problem;
   return _("描画に使えません");  // it decodes, but the renderer would not hold it
 }
 
@@ -54,13 +40,14 @@ Done LoadImages() {
     LoadImageTiles(DataPath("img/Chip.png"), chipCount, chipCount, 1, g_config[kChipWidth],
                    g_config[kChipHeight] + g_config[kChipLength], g_chipImages.data());
   g_sideImage = LoadImage(DataPath("img/side.png"));
-  g_resourceBackImage = LoadImage(DataPath("img/resourceback.png"));
-  LoadSheet("img/infochip.png", g_config[kInfoVariety], &g_infoChipImages);
+  g_resourceBackImage = LoadImage(DataPath(kResourceCardFile));
+  LoadSheet(kTabSheetFile, g_config[kInfoVariety], &g_infoChipImages);
   g_moneyImage = LoadImage(DataPath("img/money.png"));
-  LoadSheet("img/rotate.png", 2, &g_rotateImages);
-  LoadSheet("img/numchip.png", 3, &g_numChipImages);
-  LoadSheet("img/permevolve.png", 2, &g_permEvolveImages);
+  LoadSheet(kRotateSheet.file, kRotateSheet.count, &g_rotateImages);
+  LoadSheet(kNumberSheet.file, kNumberSheet.count, &g_numChipImages);
+  LoadSheet(kEvolveSheet.file, kEvolveSheet.count, &g_permEvolveImages);
   g_eraseImage = LoadImage(DataPath("img/erase.png"));
+  if (std::string refusal = PictureBudgetRefusal(); !refusal.empty()) return Problem{refusal};
   if (Done chips = UsableSheet("img/Chip.png", g_chipImages); !chips) return chips;
   return UsableSheet("img/infochip.png", g_infoChipImages);
 }

@@ -68,6 +68,9 @@ Scene_Base* Scene_Init::Update() {
   auto buildingTypes = LoadBuildingTypes(g_dataDir, *resourceTypes, images);
   if (!buildingTypes) return Fail(_("建物の定義を読み込めませんでした"), buildingTypes.problem());
   g_buildingTypes = std::move(*buildingTypes);
+  // Pictures each within their bound may still take too much together: refused, not half drawn.
+  if (std::string refusal = PictureBudgetRefusal(); !refusal.empty())
+    return Fail(_("画像を読み込めませんでした"), refusal);
 
   g_goods = GoodsOf(*resourceTypes);
   SetStartingState();

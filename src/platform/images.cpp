@@ -1,7 +1,6 @@
 // Images: loading PNG files (whole or cut into tiles) as textures of the renderer, measuring
 // and drawing them. Handles are positions in the table plus one, so 0 and -1 never name one.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform_internal.h"
+#include "platform/png_decode.h"
 #include "platform/png_header.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 struct Image {
   SDL_Texture* texture = nullptr;  // shared by all tiles of one sheet; null once released
   SDL_Rect source{0, 0, 0, 0};     // the part of the texture this image shows
-  bool opaque = false;             // no pixel of that part is transparent: copied, not blended
+  bool opaque = false;             // its file has no transparency: copied, not blended
   bool layer = false;              // a render target the game draws into
 };
 
@@ -39,74 +39,76 @@ Image* Find(int handle) {
   return image->texture ? image : nullptr;
 }
 
-// Whether every pixel of `part` is fully opaque. Decoded pictures without an alpha channel or a
-// colour key are; others are looked at pixel by pixel in a 32-bit copy with alpha.
-class OpacityProbe {
- public:
-  explicit OpacityProbe(SDL_Surface* surface) {
-    Uint32 key = 0;
-    allOpaque_ = surface->format->Amask == 0 && SDL_GetColorKey(surface, &key) != 0;
-    if (!allOpaque_) argb_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  }
-  ~OpacityProbe() {
-    if (argb_) SDL_FreeSurface(argb_);
-  }
-  OpacityProbe(const OpacityProbe&) = delete;
-  OpacityProbe& operator=(const OpacityProbe&) = delete;
+// Decoded pictures the platform holds, counted from their headers against the budget; the
+// first picture refused for it, as a sentence naming it.
+std::uint64_t g_pictureBudget = kPictureBudgetBytes;
+std::uint64_t g_heldPictureBytes = 0;
+std::string g_budgetRefusal;
 
-  bool Opaque(const SDL_Rect& part) const {
-    if (allOpaque_) return true;
-    if (!argb_) return false;  // could not look: blend, as always correct
-    for (int y = part.y; y < part.y + part.h; ++y) {
-      const auto* row =
-          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb_->pixels) + y * argb_->pitch);
-      for (int x = part.x; x < part.x + part.w; ++x)
-        if ((row[x] >> 24) != 0xFF) return false;
-    }
-    return true;
-  }
+// Why a picture did not decode, on stderr, naming the file; nothing for a file that is not there
+// or no PNG, which the callers name as they need.
+void ReportDecodeFault(const std::string& path, const PngDecodeResult& result) {
+  if (result.fault == PngFault::kBroken)
+    ReportProblem(Format(_("画像 %s を読み込めません: %s"), path.c_str(),
+                         BrokenPngText(result.libpngReason).c_str()));
+  else if (result.fault == PngFault::kRefused && result.size && !FitsPictureBounds(*result.size))
+    ReportProblem(TooLargePictureText(path, *result.size));
+}
 
- private:
-  bool allOpaque_ = false;
-  SDL_Surface* argb_ = nullptr;
-};
-
-// Decodes a PNG file once its header says the picture is no larger than the game loads; null
-// otherwise. Other formats are never decoded, as their size cannot be known beforehand; a
-// picture refused for its size is noted on stderr when `report` asks.
-SDL_Surface* DecodePng(const std::string& path, bool report) {
-  FileFault fault = FileFault::kNone;
-  SDL_RWops* file = OpenRegularFileForSdl(path, &fault);
-  if (!file) return nullptr;
-  unsigned char header[kPngHeaderBytes];
-  std::optional<PngSize> size;
-  if (SDL_RWread(file, header, 1, sizeof header) == sizeof header)
-    size = ParsePngHeader(header, sizeof header);
-  SDL_Surface* surface = nullptr;
-  if (size && !FitsPictureBounds(*size)) {
-    if (report) ReportProblem(TooLargePictureText(path, *size));
-  } else if (size && SDL_RWseek(file, 0, RW_SEEK_SET) == 0) {
-    surface = IMG_LoadPNG_RW(file);
+// Decodes a PNG file once its header says the picture is no larger than the game loads (and,
+// when `counted`, that it fits in what is left of the budget; the caller takes it from the
+// budget when it keeps the picture). Other formats are never decoded, as their size cannot be
+// known beforehand.
+std::optional<DecodedPicture> DecodePng(const std::string& path, bool counted, bool report) {
+  bool overBudget = false;
+  PngDecodeResult result = DecodePngFile(path, [&](PngSize size) {
+    if (!FitsPictureBounds(size)) return false;
+    const std::uint64_t held = counted ? g_heldPictureBytes : 0;
+    const std::uint64_t left = held < g_pictureBudget ? g_pictureBudget - held : 0;
+    overBudget = DecodedPictureBytes(size) > left;
+    return !overBudget;
+  });
+  if (overBudget) {
+    if (g_budgetRefusal.empty()) g_budgetRefusal = OverPictureBudgetText(path, g_pictureBudget);
+    if (report) ReportProblem(OverPictureBudgetText(path, g_pictureBudget));
+  } else if (report) {
+    ReportDecodeFault(path, result);
   }
-  SDL_RWclose(file);
-  return surface;
+  if (result.fault != PngFault::kNone) return std::nullopt;
+  return std::move(result.picture);
+}
+
+// A texture of the renderer holding the picture; a picture without transparency gets a format
+// without alpha, as it is copied.
+SDL_Texture* TextureOf(DecodedPicture& picture) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      picture.rgba.data(), picture.width, picture.height, 32, picture.width * 4,
+      picture.opaque ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(g_platform.renderer, surface);
+  SDL_FreeSurface(surface);
+  return texture;
+}
+
+void KeepTexture(SDL_Texture* texture, const std::string& path, const DecodedPicture& picture) {
+  g_textures.push_back({texture, path});
+  g_heldPictureBytes += picture.rgba.size();
 }
 
 // Loads a file as one texture; null (with a note on stderr) when it cannot be read.
 SDL_Texture* LoadTexture(const std::string& path, int* width, int* height, bool* opaque) {
   if (!g_platform.initialised) return nullptr;
-  SDL_Surface* surface = DecodePng(path, true);
-  if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(g_platform.renderer, surface);
-  *width = surface->w;
-  *height = surface->h;
-  *opaque = OpacityProbe(surface).Opaque(SDL_Rect{0, 0, surface->w, surface->h});
-  SDL_FreeSurface(surface);
+  std::optional<DecodedPicture> picture = DecodePng(path, true, true);
+  if (!picture) return nullptr;
+  SDL_Texture* texture = TextureOf(*picture);
+  *width = picture->width;
+  *height = picture->height;
+  *opaque = picture->opaque;
   if (!texture) {
     ReportProblem(Format(_("画像 %s を保持できません: %s"), path.c_str(), SDL_GetError()));
     return nullptr;
   }
-  g_textures.push_back({texture, path});
+  KeepTexture(texture, path, *picture);
   return texture;
 }
 
@@ -143,6 +145,8 @@ void ReleaseImages() {
     if (held.texture) SDL_DestroyTexture(held.texture);
   g_textures.clear();
   g_images.clear();
+  g_heldPictureBytes = 0;
+  g_budgetRefusal.clear();
 }
 
 void ReleaseLayers() {
@@ -158,10 +162,8 @@ void ReleaseLayers() {
 void ReloadImages() {
   for (HeldTexture& held : g_textures) {
     if (!held.texture || held.path.empty()) continue;
-    SDL_Surface* surface = DecodePng(held.path, true);
-    SDL_Texture* again =
-        surface ? SDL_CreateTextureFromSurface(g_platform.renderer, surface) : nullptr;
-    if (surface) SDL_FreeSurface(surface);
+    std::optional<DecodedPicture> picture = DecodePng(held.path, false, true);
+    SDL_Texture* again = picture ? TextureOf(*picture) : nullptr;
     if (!again)
       ReportProblem(Format(_("画像 %s を読み込み直せません: %s"), held.path.c_str(), SDL_GetError()));
     // A picture that cannot be read again draws as nothing, like one that never loaded; the
@@ -197,24 +199,17 @@ int LoadImageTiles(const std::string& path, int total, int across, int down, int
   // The sheet must hold every tile that is cut (a short last row needs only its own tiles).
   long long columnsUsed = total < across ? total : across;
   long long rowsUsed = (total + across - 1) / across;
-  int width = 0, height = 0;
-  SDL_Surface* probe = g_platform.initialised ? DecodePng(path, true) : nullptr;
-  if (!probe) return kFailedImage;
-  width = probe->w;
-  height = probe->h;
-  bool fits = columnsUsed * tileWidth <= width && rowsUsed * tileHeight <= height;
-  SDL_Texture* texture = fits ? SDL_CreateTextureFromSurface(g_platform.renderer, probe) : nullptr;
-  if (!texture) {
-    SDL_FreeSurface(probe);
-    return kFailedImage;
-  }
-  g_textures.push_back({texture, path});
-  const OpacityProbe opacity(probe);
+  std::optional<DecodedPicture> picture =
+      g_platform.initialised ? DecodePng(path, true, true) : std::nullopt;
+  if (!picture) return kFailedImage;
+  const bool fits = columnsUsed * tileWidth <= picture->width && rowsUsed * tileHeight <= picture->height;
+  SDL_Texture* texture = fits ? TextureOf(*picture) : nullptr;
+  if (!texture) return kFailedImage;
+  KeepTexture(texture, path, *picture);
   for (int i = 0; i < total; ++i) {
     SDL_Rect source{(i % across) * tileWidth, (i / across) * tileHeight, tileWidth, tileHeight};
-    handles[i] = AddImage(Image{texture, source, opacity.Opaque(source), false});
+    handles[i] = AddImage(Image{texture, source, picture->opaque, false});
   }
-  SDL_FreeSurface(probe);
   return 0;
 }
 
@@ -316,13 +311,21 @@ void SetDrawTarget(int target) {
   g_platform.layerTarget = image->texture;
 }
 
-bool DecodeImageFile(const std::string& path, int* width, int* height) {
+bool DecodeImageFile(const std::string& path, int* width, int* height, std::string* problem) {
   // Decodes the whole picture as LoadImage would, but keeps nothing and needs no window; the
-  // checker names a refused size itself.
-  SDL_Surface* surface = DecodePng(path, false);
-  if (!surface) return false;
-  *width = surface->w;
-  *height = surface->h;
-  SDL_FreeSurface(surface);
+  // caller names the file and says why.
+  PngDecodeResult result = DecodePngFile(path, [](PngSize size) {
+    return FitsPictureBounds(size) && DecodedPictureBytes(size) <= g_pictureBudget;
+  });
+  if (result.fault != PngFault::kNone) {
+    if (problem) *problem = DecodeProblemText(result, g_pictureBudget);
+    return false;
+  }
+  *width = result.picture.width;
+  *height = result.picture.height;
   return true;
 }
+
+std::string PictureBudgetRefusal() { return g_budgetRefusal; }
+
+void SetPictureBudget(std::uint64_t bytes) { g_pictureBudget = bytes; }

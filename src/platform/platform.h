@@ -94,8 +94,13 @@ unsigned LayerGeneration();
 // Literal drawing (SetLiteralDrawing, test_hooks.h) is on: every call is carried out at once and
 // every frame is drawn anew.
 bool LiteralDrawing();
-// Decodes a picture file completely, as LoadImage does, without a window; false when it cannot.
-bool DecodeImageFile(const std::string& path, int* width, int* height);
+// Decodes a picture file completely, as LoadImage does, without a window; false when it cannot,
+// with why in `problem` when given, as a clause that does not name the file.
+bool DecodeImageFile(const std::string& path, int* width, int* height,
+                     std::string* problem = nullptr);
+// The first picture refused since InitPlatform because the decoded pictures would have gone
+// over their budget (png_header.h), as a sentence naming it; "" when none was.
+std::string PictureBudgetRefusal();
 // The size a PNG file declares in its header, without decoding it (png_header.h); false (and
 // 0 x 0) when the file cannot be read or is no PNG.
 bool ReadImageFileSize(const std::string& path, int* width, int* height);

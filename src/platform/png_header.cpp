@@ -56,3 +56,12 @@ std::string TooLargePictureText(const std::string& name, PngSize size) {
                 name.c_str(), static_cast<unsigned>(size.width), static_cast<unsigned>(size.height),
                 kMaxPictureSide);
 }
+
+std::uint64_t DecodedPictureBytes(PngSize size) {
+  return std::uint64_t{size.width} * size.height * 4;
+}
+
+std::string OverPictureBudgetText(const std::string& name, std::uint64_t budget) {
+  return Format(_("%s を読み込むと、画像が展開して合わせて %s を超えます"), name.c_str(),
+                ByteCapText(static_cast<std::size_t>(budget)).c_str());
+}

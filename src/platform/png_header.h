@@ -27,3 +27,12 @@ std::optional<PngSize> ReadPngSize(const std::string& path);
 bool FitsPictureBounds(PngSize size);
 // Why a picture is refused, naming `name` and its declared size.
 std::string TooLargePictureText(const std::string& name, PngSize size);
+
+// The most bytes all the pictures the game holds may take decoded (4 per pixel), counted from
+// their headers before any is decoded: pictures each within the bound above could otherwise
+// take gigabytes together.
+constexpr std::uint64_t kPictureBudgetBytes = std::uint64_t{512} << 20;
+// The bytes a picture of this size takes decoded.
+std::uint64_t DecodedPictureBytes(PngSize size);
+// Why a picture is refused when it would take the pictures over `budget` bytes, naming it.
+std::string OverPictureBudgetText(const std::string& name, std::uint64_t budget);

@@ -1,13 +1,13 @@
 // Screenshots and pixel read-back: the copy of the last presented frame that --screenshot
 // writes at the end, SaveScreenshot of the back buffer, and ReadPixel for tests.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform_internal.h"
+#include "platform/png_encode.h"
 
 namespace {
 
@@ -22,9 +22,13 @@ bool ReadBackBuffer(SDL_Surface* into) {
                               into->pitch) == 0;
 }
 
+// The frame surfaces are RGB888: one 32-bit word 0x00RRGGBB a pixel.
 bool WritePng(SDL_Surface* frame, const std::string& path) {
-  if (IMG_SavePNG(frame, path.c_str()) == 0) return true;
-  ReportProblem(Format(_("スクリーンショット %s を書き出せません: %s"), path.c_str(), SDL_GetError()));
+  std::string reason;
+  if (WritePngFile(path, frame->w, frame->h, static_cast<const std::uint32_t*>(frame->pixels),
+                   frame->pitch, false, &reason))
+    return true;
+  ReportProblem(Format(_("スクリーンショット %s を書き出せません: %s"), path.c_str(), reason.c_str()));
   return false;
 }
 

@@ -1,4 +1,4 @@
-// Files handed to SDL, SDL_image and SDL_mixer are opened by the game first: SDL would open a
+// Files handed to SDL and SDL_mixer are opened by the game first: SDL would open a
 // FIFO by name and wait on it, or read a device for ever.
 #include <unistd.h>
 

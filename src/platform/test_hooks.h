@@ -1,6 +1,7 @@
 // What tests, benchmarks and tools look into or switch in the platform, and the game never does:
 // pixels and texts as drawn, the caches, and drawing without the frame-skipping shortcuts.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ bool SaveScreenshot(const std::string& path);
 bool ReadPixel(int x, int y, int* rgb);
 // The whole back buffer, row by row, each pixel as MakeColor packs it; empty before InitPlatform.
 std::vector<int> ReadFrame();
+
+// The budget for decoded pictures, in bytes (kPictureBudgetBytes unless changed), so a test
+// can go over it with small pictures.
+void SetPictureBudget(std::uint64_t bytes);
 
 // The number of texts held rendered in the text cache.
 int TextCacheSize();

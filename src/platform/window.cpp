@@ -1,7 +1,6 @@
 // The window (or the headless surface), its renderer and the frame loop: InitPlatform,
 // PumpMessages before every scene Update, FlipScreen at the end of every Draw, EndPlatform.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -30,7 +29,6 @@ void CloseEverything() {
   g_platform.window = nullptr;
   g_platform.headlessFrame = nullptr;
   TTF_Quit();
-  IMG_Quit();
   SDL_Quit();
 }
 
@@ -53,8 +51,8 @@ bool StartUp() {
     ReportProblem(Format(_("SDL を開始できません: %s"), SDL_GetError()));
     return false;
   }
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
-    ReportProblem(Format(_("画像またはフォントのライブラリを開始できません: %s"), SDL_GetError()));
+  if (TTF_Init() != 0) {
+    ReportProblem(Format(_("フォントのライブラリを開始できません: %s"), SDL_GetError()));
     return false;
   }
   // The font comes first: without Japanese glyphs the game would show empty boxes.

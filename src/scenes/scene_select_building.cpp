@@ -25,11 +25,10 @@ namespace {
 constexpr int kThumbnail = 4;     // entry of a type's images shown in the catalogue
 constexpr int kBottomLine = 454;  // the hovered name's top; the toggle and erase button end here
 
-// Slot size: the first type's thumbnail, shown or not; 0 x 0 for an empty catalogue.
 void MeasureSlot(int* width, int* height) {
   *width = 0;
   *height = 0;
-  if (!g_buildingTypes.empty()) GetImageSize(g_buildingTypes[0]->GetImage(kThumbnail), width, height);
+  GetImageSize(SlotSizingThumbnail(g_buildingTypes), width, height);
 }
 
 int Measured(int image, int* width, int* height) {
@@ -106,6 +105,12 @@ int ToggleImage() {
 
 }  // namespace
 
+int SlotSizingThumbnail(const std::vector<std::shared_ptr<BuildingType>>& types) {
+  return types.empty() ? kFailedImage : ThumbnailOf(*types[0]);
+}
+
+int ThumbnailOf(const BuildingType& type) { return type.GetImage(kThumbnail); }
+
 Rect CatalogueSlotRect(int slot, int thumbWidth, int thumbHeight) {
   const int left = 450 + (slot % 4) * (thumbWidth + 10);
   const int top = (slot / 4 + 2) * (thumbHeight + 10);
@@ -150,7 +155,7 @@ void Scene_SelectBuilding::Draw() {
   for (const auto& type : g_buildingTypes) {
     if (!ShownInCatalogue(*type)) continue;
     Rect at = CatalogueSlotRect(slot++, cw, ch);
-    DrawImage(at.left, at.top, type->GetImage(kThumbnail), true);
+    DrawImage(at.left, at.top, ThumbnailOf(*type), true);
   }
   if (PointerOverPanel()) {
     const int hovered = CatalogueTypeAt(g_mouseX, g_mouseY);

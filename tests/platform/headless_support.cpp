@@ -1,8 +1,10 @@
 #include "platform/headless_support.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include <vector>
+
+#include "platform/png_encode.h"
 #include "platform/test_hooks.h"
 
 void Headless::Start(PlatformOptions options) {
@@ -18,17 +20,11 @@ void Headless::TearDown() {
 
 std::string WritePng(const std::string& path, int width, int height,
                      const std::function<std::uint32_t(int x, int y)>& pixel) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
-                                                        SDL_PIXELFORMAT_ARGB8888);
-  EXPECT_NE(surface, nullptr);
-  if (!surface) return path;
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(surface->pixels) +
-                                                 y * surface->pitch);
-    for (int x = 0; x < width; ++x) row[x] = pixel(x, y);
-  }
-  EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << SDL_GetError();
-  SDL_FreeSurface(surface);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) pixels[static_cast<std::size_t>(y) * width + x] = pixel(x, y);
+  std::string reason;
+  EXPECT_TRUE(WritePngFile(path, width, height, pixels.data(), width * 4, true, &reason)) << reason;
   return path;
 }
 

@@ -1,13 +1,13 @@
 // The frame loop: PumpMessages before and after start-up, frame limits, the end of a script,
 // closing the window, the virtual clock, screenshots and the message box text.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "platform/headless_support.h"
 #include "platform/platform.h"
+#include "platform/png_decode.h"
 #include "platform/script_parser.h"
 #include "platform/test_hooks.h"
 #include "support/language.h"
@@ -90,19 +90,17 @@ TEST_F(LoopTest, ScreenshotHoldsTheLastPresentedFrame) {
   EndPlatform();
   EXPECT_FALSE(ScreenshotFailed());
 
-  SDL_Surface* loaded = IMG_Load(path.c_str());
-  ASSERT_NE(loaded, nullptr) << IMG_GetError();
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-  SDL_FreeSurface(loaded);
-  ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->w, 640);
-  EXPECT_EQ(shot->h, 480);
-  auto pixel = [shot](int x, int y) {
-    return static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFF;
+  const PngDecodeResult shot = DecodePngFile(path, nullptr);
+  ASSERT_EQ(shot.fault, PngFault::kNone) << shot.libpngReason;
+  EXPECT_EQ(shot.picture.width, 640);
+  EXPECT_EQ(shot.picture.height, 480);
+  EXPECT_TRUE(shot.picture.opaque);
+  auto pixel = [&shot](int x, int y) {
+    const std::uint8_t* rgba = &shot.picture.rgba[(static_cast<std::size_t>(y) * 640 + x) * 4];
+    return std::uint32_t{rgba[0]} << 16 | std::uint32_t{rgba[1]} << 8 | rgba[2];
   };
   EXPECT_EQ(pixel(5, 5), 0xFF0000u);
   EXPECT_EQ(pixel(10, 10), 0u);
-  SDL_FreeSurface(shot);
 }
 
 TEST_F(LoopTest, AScreenshotThatCannotBeWrittenIsReported) {

@@ -7,6 +7,7 @@
 //   artgen --guide FILE     write the annotated picture layouts of the modder's guide
 #include <cairo.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -51,8 +52,35 @@ cairo_status_t ReadBytes(void* closure, unsigned char* data, unsigned int length
   return CAIRO_STATUS_SUCCESS;
 }
 
+bool EveryPixelOpaque(cairo_surface_t* s) {
+  cairo_surface_flush(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+// A picture without a transparent pixel is written without an alpha channel: the game decides
+// from the file alone whether it may copy a picture instead of blending it.
 std::string Encode(cairo_surface_t* s) {
   std::string png;
+  if (cairo_image_surface_get_format(s) == CAIRO_FORMAT_ARGB32 && EveryPixelOpaque(s)) {
+    cairo_surface_t* opaque = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+    cairo_t* cr = cairo_create(opaque);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png_stream(opaque, AppendBytes, &png);
+    cairo_surface_destroy(opaque);
+    return png;
+  }
   cairo_surface_write_to_png_stream(s, AppendBytes, &png);
   return png;
 }
