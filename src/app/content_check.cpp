@@ -196,9 +196,13 @@ CheckResult Check(const CheckOptions& options) {
     AddNotes(notes, r);
     r.warnings = EvolutionFootprintWarnings(r.buildings);
   }
-  for (auto& w : PictureFitWarnings(dir, r.config, r.resources, r.buildings, CheckImageSize)) r.warnings.push_back(std::move(w));
-  for (auto& p : PictureBudgetProblems(dir, resourceTree.get(), buildingTree.get())) r.problems.push_back(std::move(p));
-  for (auto& p : DamagedPictureProblems(dir, resourceTree.get(), buildingTree.get())) r.problems.push_back(std::move(p));
+  // A picture larger than its place covers its neighbours: not what an author means.
+  for (auto& w : PictureFitWarnings(dir, r.config, r.resources, r.buildings, CheckImageSize))
+    r.readWarnings.push_back(std::move(w));
+  for (auto& p : PictureBudgetProblems(dir, resourceTree.get(), buildingTree.get()))
+    r.problems.push_back(std::move(p));
+  for (auto& p : DamagedPictureProblems(dir, resourceTree.get(), buildingTree.get()))
+    r.problems.push_back(std::move(p));
 
   r.problems.insert(r.problems.end(), g_tooLarge.begin(), g_tooLarge.end());
   g_tooLarge.clear();

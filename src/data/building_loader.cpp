@@ -20,6 +20,7 @@ struct CarriedValues {
   bool buildable = false, residence = false;
   int stage = 0, buildMoney = 0, incomeMoney = 0;
   int thumbnail = -1;
+  std::string thumbnailName;  // its file name, for --check
   ResourceRequirement requirement;  // last "resource" entry's index and amount
   ResourceIncome income;            // last "incomeresource" entry's index and amount
 };
@@ -184,6 +185,7 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
                              telling.findings);
       } else if (k == "thumb") {
         carried.thumbnail = LoadCatalogueImage(images, dataDir, value);
+        carried.thumbnailName = value;
         if (notes)
           CheckLoadedPicture(*key, carried.thumbnail != -1, false, dataDir, images, telling.findings);
       }
@@ -211,6 +213,18 @@ std::vector<std::shared_ptr<BuildingType>> BuildingTypesFromTree(
                        notes);
       }
     }
+    if (notes)
+      NoteMissingKeys(
+          *node,
+          {{"thumb", carried.thumbnailName.empty() ? std::string(_("画像なし")) : carried.thumbnailName},
+           {"x", std::to_string(carried.x)},
+           {"y", std::to_string(carried.y)},
+           {"buildable", carried.buildable ? "1" : "0"},
+           {"residence", carried.residence ? "1" : "0"},
+           {"stage", std::to_string(carried.stage)},
+           {"buildmoney", std::to_string(carried.buildMoney)},
+           {"incomemoney", std::to_string(carried.incomeMoney)}},
+          result.empty(), notes);
     // A save names the type: a name that comes back otherwise could never be loaded again.
     if (const std::string problem = NameSaveProblem(definition.name); !problem.empty()) {
       if (refused && refused->empty()) *refused = Format(_("%d 行目: %s"), nameKey->line, problem.c_str());

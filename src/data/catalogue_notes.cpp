@@ -107,6 +107,20 @@ void NoteUnknownKey(const XMLNodes& key, std::initializer_list<const char*> know
              Format(_("<%s> はゲームが読まないキーなので、読み飛ばします"), key.Name().c_str()));
 }
 
+void NoteMissingKeys(const XMLNodes& definition, const std::vector<CarriedKey>& carried, bool first,
+                     CatalogueNotes* notes) {
+  // The first definition starts from plain defaults (0, no picture), which surprise nobody.
+  if (!notes || first) return;
+  for (const CarriedKey& key : carried) {
+    bool given = false;
+    for (const auto& child : definition.Children()) given = given || child->Name() == key.key;
+    if (given) continue;
+    notes->Add(NoteKind::kWarning, definition,
+               Format(_("<%s> がありません。前の定義と同じ %s を使います"), key.key,
+                      key.used.c_str()));
+  }
+}
+
 void NoteNotADefinition(const XMLNodes& node, CatalogueNotes* notes) {
   if (!notes) return;
   if (node.Name() == "#comment")

@@ -51,6 +51,16 @@ bool NotedFlag(const XMLNodes& key, CatalogueNotes* notes);
 void NoteUnknownKey(const XMLNodes& key, std::initializer_list<const char*> known,
                     CatalogueNotes* notes);
 
+// A key a definition leaves out whose value carries over from the definition before (the
+// game's old reading): warns at the definition's line with the value the game uses, `used` as
+// it will be shown. Nothing is said for the `first` definition, which has none before it.
+struct CarriedKey {
+  const char* key;
+  std::string used;
+};
+void NoteMissingKeys(const XMLNodes& definition, const std::vector<CarriedKey>& carried, bool first,
+                     CatalogueNotes* notes);
+
 // Says where a node among the definitions that is not an element is: the loaders pass over it.
 void NoteNotADefinition(const XMLNodes& node, CatalogueNotes* notes);
 

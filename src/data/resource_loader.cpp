@@ -24,6 +24,7 @@ std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes&
   // A definition without "img" or "price" keeps the value of the one before it.
   int img = -1;
   int price = 0;
+  std::string imgName;  // the carried picture's file name, for --check
   std::vector<std::string> names;
   DefinitionFindings findings;
   for (const auto& definition : root.Children()) {
@@ -42,6 +43,7 @@ std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes&
         nameKey = key.get();
       } else if (key->Name() == "img") {
         img = LoadCatalogueImage(images, dataDir, value);
+        imgName = value;
         if (refused && refused->empty() && !PictureNameStaysInside(value))
           *refused = OutsidePictureNameText(value);
         if (notes) CheckLoadedPicture(*key, img != -1, false, dataDir, images, findings);
@@ -54,6 +56,11 @@ std::vector<std::shared_ptr<ResourceType>> ResourceTypesFromTree(const XMLNodes&
         NoteUnknownKey(*key, {"name", "img", "price"}, notes);
       }
     }
+    if (notes)
+      NoteMissingKeys(*definition,
+                      {{"img", imgName.empty() ? std::string(_("画像なし")) : imgName},
+                       {"price", std::to_string(price)}},
+                      result.empty(), notes);
     // A save names the good: a name that comes back otherwise could never be loaded again.
     if (const std::string problem = NameSaveProblem(name); !problem.empty()) {
       if (refused && refused->empty()) *refused = Format(_("%d 行目: %s"), nameKey->line, problem.c_str());

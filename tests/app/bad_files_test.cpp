@@ -253,6 +253,13 @@ TEST(BadFiles, EachCaseIsRefusedOrSurvivedWithItsCauseNamed) {
       {"a price key in capitals",
        [](const std::string& d) { ReplaceIn(d + "/resource.xml", "<price>10</price>", "<Price>10</Price>"); }, 0,
        "", 1, "  - resource.xml line 2: <Price> is not read: keys are case-sensitive; write <price>\n"},
+      {"a good without its price, which it takes from the good before",
+       [](const std::string& d) {
+         ReplaceIn(d + "/resource.xml", "</resources>",
+                   "<resource><name>stone</name><img>wood.png</img></resource></resources>");
+       },
+       0, "", 1,
+       "  - resource.xml line 2: <price> is missing; the game uses 10, as the definition before it\n"},
       {"an income money with thousands separators",
        [](const std::string& d) { ReplaceIn(d + "/building.xml", "<incomemoney>1", "<incomemoney>5,000"); }, 0,
        "", 1, "  - building.xml line 2: <incomemoney> \"5,000\" is read as 5\n"},
