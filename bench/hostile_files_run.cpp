@@ -14,6 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +117,50 @@ std::string UnknownElements(std::size_t bytes) {
   return xml + tail;
 }
 
+void PutBigEndian(std::string& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xFF);
+}
+
+void PutChunk(std::string& out, const char* type, const std::string& data) {
+  PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+  const std::string typed = type + data;
+  out += typed;
+  PutBigEndian(out, static_cast<std::uint32_t>(
+                        crc32(0, reinterpret_cast<const Bytef*>(typed.data()), typed.size())));
+}
+
+// A real, whole PNG of `side` × `side` black pixels, one bit each: a few hundred kilobytes on
+// disk, a gigabyte once decoded into RGBA at 16384 a side.
+std::string GiantPng(std::uint32_t side) {
+  std::string ihdr;
+  PutBigEndian(ihdr, side);
+  PutBigEndian(ihdr, side);
+  ihdr += std::string("\x01\x00\x00\x00\x00", 5);  // 1 bit grey, no interlace
+  const std::size_t rowBytes = 1 + (side + 7) / 8;      // filter byte, then the pixels
+  z_stream zip{};
+  deflateInit(&zip, Z_BEST_SPEED);
+  const std::string row(rowBytes, '\0');
+  std::string idat;
+  std::vector<unsigned char> out(1 << 16);
+  for (std::uint32_t y = 0; y < side; ++y) {
+    zip.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+    zip.avail_in = static_cast<uInt>(row.size());
+    const int flush = y + 1 == side ? Z_FINISH : Z_NO_FLUSH;
+    do {
+      zip.next_out = out.data();
+      zip.avail_out = static_cast<uInt>(out.size());
+      deflate(&zip, flush);
+      idat.append(reinterpret_cast<char*>(out.data()), out.size() - zip.avail_out);
+    } while (zip.avail_out == 0);
+  }
+  deflateEnd(&zip);
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  PutChunk(png, "IHDR", ihdr);
+  PutChunk(png, "IDAT", idat);
+  PutChunk(png, "IEND", "");
+  return png;
+}
+
 std::vector<Case> Cases() {
   const auto none = [](const fs::path&, const fs::path&) {};
   const long xmlCap = 16 * kMB;
@@ -126,10 +173,10 @@ std::vector<Case> Cases() {
       {"building.xml is a FIFO", [](const fs::path& d, const fs::path&) { MakeFifo(d / "building.xml"); },
        false, false, 1, "building.xml: cannot be read: it is not a regular file", kBaseBytes, "64 MB"},
       {"a picture is a FIFO", [](const fs::path& d, const fs::path&) { MakeFifo(d / "img" / "koya.png"); },
-       false, false, 1, "image img/koya.png does not load", kBaseBytes, "64 MB"},
+       false, false, 1, "koya.png does not load: it is not a regular file", kBaseBytes, "64 MB"},
       {"a picture is a FIFO, headless start",
        [](const fs::path& d, const fs::path&) { MakeFifo(d / "img" / "koya.png"); }, false, true, 0,
-       "", kBaseBytes, "64 MB"},
+       "koya.png does not load: it is not a regular file", kBaseBytes, "64 MB"},
       {"the save is a FIFO", [](const fs::path&, const fs::path& s) { MakeFifo(s); }, true, false, 1,
        "not a regular file", kBaseBytes, "64 MB"},
       {"the save is a FIFO, headless start", [](const fs::path&, const fs::path& s) { MakeFifo(s); },
@@ -181,8 +228,22 @@ std::vector<Case> Cases() {
       {"a save of 16 MB of unknown elements, headless start",
        [](const fs::path&, const fs::path& s) { WriteText(s, UnknownElements(16 * kMB)); }, true, true,
        0, "XML nodes (elements, texts, comments) allowed", kBaseBytes + 8 * xmlCap, "64 MB + 8 × 16 MB"},
-      // Giant pictures (four 16384 × 16384 sheets, each within the per-picture bound) wait for
-      // the budget for decoded pictures: add their row here once it is built.
+      // Four pictures each within the bound of a side, a gigabyte each decoded: the budget for
+      // decoded pictures refuses them from their headers, before any is decoded.
+      {"four pictures of 16384 x 16384",
+       [](const fs::path& d, const fs::path&) {
+         const std::string giant = GiantPng(16384);
+         for (const char* name : {"side.png", "money.png", "koya.png", "koya_s.png"})
+           WriteText(d / "img" / name, giant);
+       },
+       false, false, 1, "decoded it would take more than 512 MB", kBaseBytes, "64 MB"},
+      {"four pictures of 16384 x 16384, headless start",
+       [](const fs::path& d, const fs::path&) {
+         const std::string giant = GiantPng(16384);
+         for (const char* name : {"side.png", "money.png", "koya.png", "koya_s.png"})
+           WriteText(d / "img" / name, giant);
+       },
+       false, true, 1, "would take the decoded pictures over 512 MB in all", kBaseBytes, "64 MB"},
   };
   return cases;
 }
@@ -295,8 +356,6 @@ int main(int argc, char** argv) {
       std::printf("    exit: wanted %d; output begins: %.200s\n", c.exitCode, m.output.c_str());
     fs::remove_all(dir, ignored);
   }
-  // The row of giant pictures waits for the budget for decoded pictures.
-  std::printf("%-52s %s\n", "four pictures of 16384 x 16384", "(no row yet: needs the picture budget)");
   std::printf("%d of %d cases missed a bound\n", misses, index);
   return misses == 0 ? 0 : 1;
 }

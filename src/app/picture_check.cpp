@@ -96,7 +96,9 @@ std::vector<std::string> PictureBudgetProblems(const std::string& dataDir,
                                                const XMLNodes* resources,
                                                const XMLNodes* buildings) {
   std::uint64_t used = 0;
+  std::unordered_set<std::string> seen;  // the game holds a picture named again only once
   for (const std::string& name : PicturesInLoadOrder(resources, buildings)) {
+    if (!seen.insert(name).second) continue;
     const auto size = ReadPngSize(dataDir + "/" + name);
     if (!size || !FitsPictureBounds(*size)) continue;
     const std::uint64_t bytes = DecodedPictureBytes(*size);
@@ -118,9 +120,11 @@ std::vector<std::string> DamagedPictureProblems(const std::string& dataDir,
     const PngDecodeResult result = DecodePngFile(dataDir + "/" + name, [](PngSize size) {
       return FitsPictureBounds(size) && DecodedPictureBytes(size) <= kPictureBudgetBytes;
     });
-    if (result.fault == PngFault::kBroken)
+    const bool special =
+        result.fault == PngFault::kFile && result.fileFault == FileFault::kNotRegular;
+    if (result.fault == PngFault::kBroken || result.fault == PngFault::kRefused || special)
       problems.push_back(Format(_("%s を読み込めません: %s"), name.c_str(),
-                                BrokenPngText(result.libpngReason).c_str()));
+                                DecodeProblemText(result, kPictureBudgetBytes).c_str()));
   }
   return problems;
 }

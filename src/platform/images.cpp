@@ -2,9 +2,12 @@
 // and drawing them. Handles are positions in the table plus one, so 0 and -1 never name one.
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,6 +36,15 @@ struct HeldTexture {
 std::vector<Image> g_images;
 std::vector<HeldTexture> g_textures;  // released by ReleaseLayer, a renderer reset or EndPlatform
 
+// Each picture file is decoded and held once, however many images show it: a catalogue naming
+// one strip for thousands of types, or measuring a sheet before cutting it, costs one picture.
+struct HeldPicture {
+  std::size_t texture = 0;  // position in g_textures, which follows a reload
+  int width = 0, height = 0;
+  bool opaque = false;
+};
+std::unordered_map<std::string, HeldPicture> g_picturesByPath;
+
 Image* Find(int handle) {
   if (handle <= 0 || handle > static_cast<int>(g_images.size())) return nullptr;
   Image* image = &g_images[handle - 1];
@@ -48,9 +60,10 @@ std::string g_budgetRefusal;
 // Why a picture did not decode, on stderr, naming the file; nothing for a file that is not there
 // or no PNG, which the callers name as they need.
 void ReportDecodeFault(const std::string& path, const PngDecodeResult& result) {
-  if (result.fault == PngFault::kBroken)
+  const bool special = result.fault == PngFault::kFile && result.fileFault == FileFault::kNotRegular;
+  if (result.fault == PngFault::kBroken || special)
     ReportProblem(Format(_("画像 %s を読み込めません: %s"), path.c_str(),
-                         BrokenPngText(result.libpngReason).c_str()));
+                         DecodeProblemText(result, g_pictureBudget).c_str()));
   else if (result.fault == PngFault::kRefused && result.size && !FitsPictureBounds(*result.size))
     ReportProblem(TooLargePictureText(path, *result.size));
 }
@@ -91,13 +104,27 @@ SDL_Texture* TextureOf(DecodedPicture& picture) {
 }
 
 void KeepTexture(SDL_Texture* texture, const std::string& path, const DecodedPicture& picture) {
+  g_picturesByPath[path] = {g_textures.size(), picture.width, picture.height, picture.opaque};
   g_textures.push_back({texture, path});
   g_heldPictureBytes += picture.rgba.size();
+}
+
+// The picture of `path` as held already, or null.
+const HeldPicture* AlreadyHeld(const std::string& path) {
+  const auto found = g_picturesByPath.find(path);
+  if (found == g_picturesByPath.end() || !g_textures[found->second.texture].texture) return nullptr;
+  return &found->second;
 }
 
 // Loads a file as one texture; null (with a note on stderr) when it cannot be read.
 SDL_Texture* LoadTexture(const std::string& path, int* width, int* height, bool* opaque) {
   if (!g_platform.initialised) return nullptr;
+  if (const HeldPicture* held = AlreadyHeld(path)) {
+    *width = held->width;
+    *height = held->height;
+    *opaque = held->opaque;
+    return g_textures[held->texture].texture;
+  }
   std::optional<DecodedPicture> picture = DecodePng(path, true, true);
   if (!picture) return nullptr;
   SDL_Texture* texture = TextureOf(*picture);
@@ -144,6 +171,7 @@ void ReleaseImages() {
   for (const HeldTexture& held : g_textures)
     if (held.texture) SDL_DestroyTexture(held.texture);
   g_textures.clear();
+  g_picturesByPath.clear();
   g_images.clear();
   g_heldPictureBytes = 0;
   g_budgetRefusal.clear();
@@ -181,6 +209,17 @@ int HeldImageTextureCount() {
   return count;
 }
 
+bool MeasurePictureFile(const std::string& path, int* width, int* height) {
+  if (ReadImageFileSize(path, width, height)) return true;
+  FileFault fault = FileFault::kNone;
+  const int descriptor = OpenRegularFile(path, &fault);
+  if (descriptor >= 0) close(descriptor);
+  if (fault == FileFault::kNotRegular)
+    ReportProblem(Format(_("画像 %s を読み込めません: %s"), path.c_str(),
+                         _("通常のファイルではありません")));
+  return false;
+}
+
 int LoadImage(const std::string& path) {
   int width = 0, height = 0;
   bool opaque = false;
@@ -199,16 +238,14 @@ int LoadImageTiles(const std::string& path, int total, int across, int down, int
   // The sheet must hold every tile that is cut (a short last row needs only its own tiles).
   long long columnsUsed = total < across ? total : across;
   long long rowsUsed = (total + across - 1) / across;
-  std::optional<DecodedPicture> picture =
-      g_platform.initialised ? DecodePng(path, true, true) : std::nullopt;
-  if (!picture) return kFailedImage;
-  const bool fits = columnsUsed * tileWidth <= picture->width && rowsUsed * tileHeight <= picture->height;
-  SDL_Texture* texture = fits ? TextureOf(*picture) : nullptr;
-  if (!texture) return kFailedImage;
-  KeepTexture(texture, path, *picture);
+  int width = 0, height = 0;
+  bool opaque = false;
+  SDL_Texture* texture = LoadTexture(path, &width, &height, &opaque);
+  if (!texture || columnsUsed * tileWidth > width || rowsUsed * tileHeight > height)
+    return kFailedImage;
   for (int i = 0; i < total; ++i) {
     SDL_Rect source{(i % across) * tileWidth, (i / across) * tileHeight, tileWidth, tileHeight};
-    handles[i] = AddImage(Image{texture, source, picture->opaque, false});
+    handles[i] = AddImage(Image{texture, source, opaque, false});
   }
   return 0;
 }

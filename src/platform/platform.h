@@ -104,6 +104,9 @@ std::string PictureBudgetRefusal();
 // The size a PNG file declares in its header, without decoding it (png_header.h); false (and
 // 0 x 0) when the file cannot be read or is no PNG.
 bool ReadImageFileSize(const std::string& path, int* width, int* height);
+// The same for a picture the game is about to load: a file in its place that is no regular
+// file (a FIFO, a device) is said on stderr, as a picture that does not decode is.
+bool MeasurePictureFile(const std::string& path, int* width, int* height);
 
 // Clock
 int GetTimeMs();                                     // non-negative; virtual when headless

@@ -57,4 +57,28 @@ TEST_F(PictureBudgetTest, ThePictureThatWouldGoOverTheBudgetIsRefusedByName) {
   EXPECT_GT(LoadImage(over), 0);
 }
 
+// A strip named by thousands of types, or measured whole before it is cut, is one picture: held
+// and counted once, so the budget and the memory do not grow with the names.
+TEST_F(PictureBudgetTest, APictureNamedAgainIsHeldAndCountedOnce) {
+  SetPictureBudget(1024);
+  Start();
+  const std::string dir = ScratchDir();
+  const std::string strip = WritePng(dir + "/strip.png", 16, 10, [](int x, int) {
+    return x < 8 ? 0xFFFF0000u : 0xFF00FF00u;
+  });  // 640 bytes: twice would be over
+  const int held = HeldImageTextureCount();
+  int first[2] = {}, again[2] = {};
+  for (int i = 0; i < 100; ++i) {
+    const int whole = LoadImage(strip);
+    ASSERT_GT(whole, 0) << i;
+    ASSERT_EQ(LoadImageTiles(strip, 2, 2, 1, 8, 10, i == 0 ? first : again), 0) << i;
+  }
+  EXPECT_EQ(HeldImageTextureCount(), held + 1);
+  EXPECT_EQ(PictureBudgetRefusal(), "");
+  DrawImage(0, 0, again[1], false);
+  EXPECT_EQ(PixelAt(0, 0), 0x00FF00);
+  DrawImage(20, 0, first[0], false);
+  EXPECT_EQ(PixelAt(20, 0), 0xFF0000);
+}
+
 }  // namespace
