@@ -103,6 +103,8 @@ bool FinishFrameDrawing() {
   const bool unchanged = !g_forceRedraw && g_carriedOut == 0 && !g_pending.empty() &&
                          g_pending.front().kind == DrawCall::Kind::Clear && g_pending == g_shown;
   if (!unchanged) CarryOutPendingDraws();
+  g_platform.frameChange =
+      unchanged ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
   // The kept lists keep their capacity: a steady frame allocates nothing.
   g_shown.swap(g_pending);
   g_pending.clear();

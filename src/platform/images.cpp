@@ -97,7 +97,7 @@ SDL_Texture* LoadTexture(const std::string& path, int* width, int* height, bool*
   if (!g_platform.initialised) return nullptr;
   SDL_Surface* surface = DecodePng(path, true);
   if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(g_platform.renderer, surface);
+  SDL_Texture* texture = TextureFromPicture(surface);
   *width = surface->w;
   *height = surface->h;
   *opaque = OpacityProbe(surface).Opaque(SDL_Rect{0, 0, surface->w, surface->h});
@@ -160,7 +160,7 @@ void ReloadImages() {
     if (!held.texture || held.path.empty()) continue;
     SDL_Surface* surface = DecodePng(held.path, true);
     SDL_Texture* again =
-        surface ? SDL_CreateTextureFromSurface(g_platform.renderer, surface) : nullptr;
+        surface ? TextureFromPicture(surface) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!again)
       ReportProblem(Format(_("画像 %s を読み込み直せません: %s"), held.path.c_str(), SDL_GetError()));
@@ -203,7 +203,7 @@ int LoadImageTiles(const std::string& path, int total, int across, int down, int
   width = probe->w;
   height = probe->h;
   bool fits = columnsUsed * tileWidth <= width && rowsUsed * tileHeight <= height;
-  SDL_Texture* texture = fits ? SDL_CreateTextureFromSurface(g_platform.renderer, probe) : nullptr;
+  SDL_Texture* texture = fits ? TextureFromPicture(probe) : nullptr;
   if (!texture) {
     SDL_FreeSurface(probe);
     return kFailedImage;

@@ -14,6 +14,8 @@ void SetLiteralDrawing(bool on);
 int DrawnFrameCount();
 // The next frame is drawn and presented anew even if nothing changed (benchmarks of a drawn frame).
 void RedrawNextFrame();
+// Shows the whole picture in the window again as presenting a frame does (benchmarks of it).
+void PresentWholePicture();
 
 // Writes the current back buffer as a PNG; false on failure.
 bool SaveScreenshot(const std::string& path);
