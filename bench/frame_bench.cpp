@@ -122,6 +122,34 @@ void BM_IdleFrame(benchmark::State& state) {
   EndGame(scene);
 }
 
+// The frame after a tick that changed 5 buildings of a 1600-building town (their pictures, as an
+// evolution changes them), spread over the town: 5, 400, 800, 1200 and 1595 in drawing order.
+// The town picture outside the view is drawn to the end first, as in a game that has run a while.
+void BM_TickFrame(benchmark::State& state) {
+  Scene_Base* scene = StartGame(200, 240);
+  ViewAtOrigin();
+  BuildTown(1600);
+  g_economyPaused = true;
+  for (int frame = 0; frame < 300; ++frame) {
+    PumpMessages();
+    scene = scene->Update();
+  }
+  const std::vector<int> others = g_buildingTypes.back()->images;
+  std::vector<std::vector<int>> own;
+  const int changed[] = {5, 400, 800, 1200, 1595};
+  for (int index : changed) own.push_back(g_buildings[index]->images);
+  bool evolved = false;
+  for (auto _ : state) {
+    evolved = !evolved;
+    for (std::size_t i = 0; i < own.size(); ++i)
+      g_buildings[changed[i]]->images = evolved ? others : own[i];
+    PumpMessages();
+    scene = scene->Update();
+  }
+  g_economyPaused = false;
+  EndGame(scene);
+}
+
 // Start-up as the game does it, to the first frame presented: platform, font, configuration,
 // pictures, catalogues, the first home frame.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
@@ -146,6 +174,8 @@ void RegisterAll() {
   }
   benchmark::RegisterBenchmark("frame/idle", BM_IdleFrame)
       ->Arg(0)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("frame/tick-changing-5-of-1600", BM_TickFrame)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("startup/first-frame", BM_StartUpToFirstFrame)
       ->Unit(benchmark::kMillisecond)->Iterations(20);
 }
@@ -179,6 +209,10 @@ class TargetReporter : public benchmark::ConsoleReporter {
           "frame/edge-scrolling/literal/1600", -1);
     Ratio("placing frame (1600) / literal", "frame/placing/ours/1600",
           "frame/placing/literal/1600", -1);
+    const auto tick = times_.find("frame/tick-changing-5-of-1600");
+    if (tick != times_.end())
+      std::printf("  %-42s %9.2f ms   (target <= 2 ms) %s\n", "tick frame, 5 of 1600 changed",
+                  tick->second / 1000, tick->second <= 2000 ? "met" : "MISSED");
     const auto startup = times_.find("startup/first-frame/iterations:20");
     if (startup != times_.end())
       std::printf("  %-42s %9.2f ms   (target <= 100 ms) %s\n", "start-up to the first frame",

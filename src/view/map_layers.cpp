@@ -1,6 +1,7 @@
 #include "view/map_layers.h"
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "platform/platform.h"
@@ -65,6 +66,7 @@ struct TownPicture {
   std::vector<Stamp> buildings;           // at view offset (0, 0)
   int tilesAcross = 0, tilesDown = 0;
   std::vector<char> stale;                // by tile, row by row
+  std::vector<Bounds> dirty;              // by tile: the part of a stale tile to draw again
   std::size_t staleCount = 0;
   std::size_t nextStale = 0;              // where the search for a stale tile goes on
 };
@@ -83,6 +85,9 @@ struct MapLayers {
   ViewPicture view;
   std::vector<Stamp> scratch;             // this frame's stamps, swapped in when they differ
   std::vector<Stamp> chips;               // the terrain's chips, reused between redraws
+  std::vector<Bounds> changes;            // where the town changed, reused between ticks
+  std::vector<std::size_t> orderBefore, orderAfter;  // stamps sorted, reused likewise
+  std::vector<char> keptBefore, keptAfter;            // stamps found in both drawing orders
   MapLayerCounts counts;
 };
 
@@ -148,9 +153,9 @@ void DrawStamps(const std::vector<Stamp>& stamps, const Bounds& area, int dx, in
       DrawImage(stamp.x + dx, stamp.y + dy, stamp.image, true);
 }
 
-// Where two drawing orders differ: the stamps between their common beginning and common end,
-// of both. Everything else is drawn alike by both.
-Bounds ChangedArea(const std::vector<Stamp>& before, const std::vector<Stamp>& after) {
+// Where two drawing orders differ when nothing but the stamps between their common beginning
+// and common end is known: those stamps, of both.
+Bounds SpanBetween(const std::vector<Stamp>& before, const std::vector<Stamp>& after) {
   std::size_t head = 0;
   while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
   std::size_t tailBefore = before.size(), tailAfter = after.size();
@@ -166,6 +171,69 @@ Bounds ChangedArea(const std::vector<Stamp>& before, const std::vector<Stamp>& a
   return area;
 }
 
+bool StampBefore(const Stamp& a, const Stamp& b) {
+  return std::tie(a.x, a.y, a.image, a.width, a.height) <
+         std::tie(b.x, b.y, b.image, b.width, b.height);
+}
+
+// Marks the stamps of each order that the other holds too (as many times) in keptBefore and
+// keptAfter.
+void FindKept(const std::vector<Stamp>& before, const std::vector<Stamp>& after) {
+  const auto sort = [](const std::vector<Stamp>& stamps, std::vector<std::size_t>& order) {
+    order.resize(stamps.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&stamps](std::size_t a, std::size_t b) {
+      return StampBefore(stamps[a], stamps[b]);
+    });
+  };
+  std::vector<std::size_t>& orderBefore = g_layers.orderBefore;
+  std::vector<std::size_t>& orderAfter = g_layers.orderAfter;
+  sort(before, orderBefore);
+  sort(after, orderAfter);
+  g_layers.keptBefore.assign(before.size(), 0);
+  g_layers.keptAfter.assign(after.size(), 0);
+  std::size_t i = 0, j = 0;
+  while (i < orderBefore.size() && j < orderAfter.size()) {
+    const Stamp& a = before[orderBefore[i]];
+    const Stamp& b = after[orderAfter[j]];
+    if (StampBefore(a, b)) {
+      ++i;
+    } else if (StampBefore(b, a)) {
+      ++j;
+    } else {
+      g_layers.keptBefore[orderBefore[i++]] = 1;
+      g_layers.keptAfter[orderAfter[j++]] = 1;
+    }
+  }
+}
+
+// Where two drawing orders differ: each stamp that only one of them holds, on its own, so a tick
+// that changes a few buildings spread over the town marks only their pictures. Should the stamps
+// both hold come in another order, everything between the orders' common beginning and end.
+void ChangedAreas(const std::vector<Stamp>& before, const std::vector<Stamp>& after,
+                  std::vector<Bounds>& areas) {
+  areas.clear();
+  FindKept(before, after);
+  for (std::size_t i = 0, j = 0;; ++i, ++j) {
+    while (i < before.size() && !g_layers.keptBefore[i]) ++i;
+    while (j < after.size() && !g_layers.keptAfter[j]) ++j;
+    if (i == before.size() || j == after.size()) break;
+    if (!(before[i] == after[j])) {
+      areas.push_back(SpanBetween(before, after));
+      return;
+    }
+  }
+  const auto addLost = [&areas](const std::vector<Stamp>& stamps, const std::vector<char>& kept) {
+    for (std::size_t k = 0; k < stamps.size(); ++k) {
+      if (kept[k]) continue;
+      areas.emplace_back();
+      areas.back().Add(stamps[k].x, stamps[k].y, stamps[k].width, stamps[k].height);
+    }
+  };
+  addLost(before, g_layers.keptBefore);
+  addLost(after, g_layers.keptAfter);
+}
+
 // The tile's area at view offset (0, 0).
 Bounds TileArea(const TownPicture& town, int tile) {
   Bounds area;
@@ -175,29 +243,43 @@ Bounds TileArea(const TownPicture& town, int tile) {
   return area;
 }
 
-// Marks the tiles that meet `area` (all of them when it is empty) as stale.
+Bounds Overlap(const Bounds& a, const Bounds& b) {
+  Bounds both;
+  if (!a.Meets(b.left, b.top, b.right - b.left, b.bottom - b.top)) return both;
+  const long long left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+  both.Add(left, top, std::min(a.right, b.right) - left, std::min(a.bottom, b.bottom) - top);
+  return both;
+}
+
+// Marks the part of every tile that meets `area` (every tile whole when it is empty) to be drawn
+// again.
 void MarkStale(TownPicture& town, const Bounds& area) {
-  for (int tile = 0; tile < town.tilesAcross * town.tilesDown; ++tile) {
-    if (town.stale[tile] || (!area.empty && !TileArea(town, tile).Meets(
-                                                area.left, area.top, area.right - area.left,
-                                                area.bottom - area.top)))
-      continue;
+  const int tiles = town.tilesAcross * town.tilesDown;
+  for (int tile = 0; tile < tiles; ++tile) {
+    const Bounds whole = TileArea(town, tile);
+    const Bounds part = area.empty ? whole : Overlap(whole, area);
+    if (part.empty) continue;
+    town.dirty[tile].Add(part.left, part.top, part.right - part.left, part.bottom - part.top);
+    if (town.stale[tile]) continue;
     town.stale[tile] = 1;
     ++town.staleCount;
   }
 }
 
-// Draws one stale tile anew from black up, clipped to it: the chips and buildings that meet it,
-// in drawing order. The town picture is the draw target.
+// Draws the stale part of one tile anew from black up, clipped to it: the chips and buildings
+// that meet it, in drawing order. The town picture is the draw target.
 void RedrawTile(TownPicture& town, int tile) {
-  const Bounds area = TileArea(town, tile);
+  const Bounds area = town.dirty[tile];
   const int dx = static_cast<int>(-town.bounds.left), dy = static_cast<int>(-town.bounds.top);
   const int x = static_cast<int>(area.left) + dx, y = static_cast<int>(area.top) + dy;
-  SetLayerClip(x, y, kTileSide, kTileSide);
-  DrawBox(x, y, x + kTileSide - 1, y + kTileSide - 1, MakeColor(0, 0, 0), true);
+  const int width = static_cast<int>(area.right - area.left);
+  const int height = static_cast<int>(area.bottom - area.top);
+  SetLayerClip(x, y, width, height);
+  DrawBox(x, y, x + width - 1, y + height - 1, MakeColor(0, 0, 0), true);
   DrawStamps(g_layers.chips, area, dx, dy);
   DrawStamps(town.buildings, area, dx, dy);
   town.stale[tile] = 0;
+  town.dirty[tile] = Bounds{};
   --town.staleCount;
   ++g_layers.counts.tileRedraws;
 }
@@ -233,7 +315,8 @@ bool FollowTown(TownPicture& town, std::vector<Stamp>& buildings, bool sameGroun
   for (const Stamp& stamp : buildings) bounds.Add(stamp.x, stamp.y, stamp.width, stamp.height);
   if (!bounds.Keepable()) return false;
   if (sameGround && bounds == town.bounds) {
-    MarkStale(town, ChangedArea(town.buildings, buildings));
+    ChangedAreas(town.buildings, buildings, g_layers.changes);
+    for (const Bounds& area : g_layers.changes) MarkStale(town, area);
   } else {
     // Tiles cover the bounds, so the picture is a whole number of tiles.
     const int across = static_cast<int>((bounds.right - bounds.left + kTileSide - 1) / kTileSide);
@@ -245,6 +328,7 @@ bool FollowTown(TownPicture& town, std::vector<Stamp>& buildings, bool sameGroun
       town.tilesAcross = across;
       town.tilesDown = down;
       town.stale.assign(static_cast<std::size_t>(across) * down, 0);
+      town.dirty.assign(static_cast<std::size_t>(across) * down, Bounds{});
       town.staleCount = 0;
       town.nextStale = 0;
     }

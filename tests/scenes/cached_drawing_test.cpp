@@ -176,6 +176,31 @@ TEST_F(CachedDrawing, AnUnchangedFrameIsNotDrawnAgain) {
   EXPECT_EQ(DrawnFrameCount(), beforeForced + 1);
 }
 
+// Buildings changed far apart in the drawing order (near its beginning and its end, as a tick
+// can) draw again only the tiles under their pictures, not the town between them.
+TEST_F(CachedDrawing, BuildingsChangedFarApartDrawOnlyTheirOwnTilesAgain) {
+  Start();
+  BuildTown(1);
+  PointAt(200, 200);
+  Scene_SelectBuilding home;
+  for (int frame = 0; frame < 300; ++frame) {
+    const int tiles = MapLayerRedraws().tileRedraws;
+    home.Draw();
+    if (frame > 0 && MapLayerRedraws().tileRedraws == tiles) break;
+  }
+  const MapLayerCounts before = MapLayerRedraws();
+  for (const auto& building : {g_buildings[100], g_buildings[g_buildings.size() - 100]})
+    building->images.assign(building->images.size(), g_buildingTypes.back()->images[0]);
+  for (int frame = 0; frame < 20; ++frame) home.Draw();  // every stale tile, in view or not
+  EXPECT_EQ(MapLayerRedraws().townRedraws, before.townRedraws);
+  EXPECT_GE(MapLayerRedraws().tileRedraws, before.tileRedraws + 2);
+  EXPECT_LE(MapLayerRedraws().tileRedraws, before.tileRedraws + 8) << "four tiles at most each";
+  ExpectSameAsLiteral(home, "two buildings changed, in view");
+  g_scrollX = -1200;
+  g_scrollY = -700;
+  ExpectSameAsLiteral(home, "elsewhere");
+}
+
 // The tick gauge growing by a pixel draws its own row again and nothing else, with the pixels of
 // the whole frame drawn anew; so does the pause shown beside it.
 TEST_F(CachedDrawing, TheGrowingTickGaugeDrawsOnlyItsOwnPartAgain) {
