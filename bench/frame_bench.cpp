@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -150,6 +151,53 @@ void BM_TickFrame(benchmark::State& state) {
   EndGame(scene);
 }
 
+// The first frame of a town of `buildings` buildings, as after a load: the game started, the
+// town built, the view on its middle, then the one frame that makes its picture.
+void BM_FirstFrameOfTown(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    Scene_Base* scene = StartGame(200, 240);
+    BuildTown(static_cast<int>(state.range(0)));
+    CentreViewOnTown();
+    PumpMessages();
+    state.ResumeTiming();
+    scene = scene->Update();
+    state.PauseTiming();
+    EndGame(scene);
+    state.ResumeTiming();
+  }
+}
+
+// A quarter turn of the town, then the frames after it, as a player sees them: the first frame
+// (the turn's own) and the worst of the 60 after it, in CPU time.
+void BM_TurnAndAfter(benchmark::State& state) {
+  Scene_Base* scene = StartGame(200, 240);
+  BuildTown(static_cast<int>(state.range(0)));
+  CentreViewOnTown();
+  g_economyPaused = true;
+  for (int frame = 0; frame < 300; ++frame) {
+    PumpMessages();
+    scene = scene->Update();
+  }
+  double worstAfter = 0;
+  for (auto _ : state) {
+    TurnMapInPlace(true);
+    PumpMessages();
+    scene = scene->Update();
+    state.PauseTiming();
+    for (int frame = 0; frame < 60; ++frame) {
+      const auto start = std::clock();
+      PumpMessages();
+      scene = scene->Update();
+      worstAfter = std::max(worstAfter, 1e3 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+    state.ResumeTiming();
+  }
+  state.counters["worst_after_ms"] = worstAfter;
+  g_economyPaused = false;
+  EndGame(scene);
+}
+
 // Start-up as the game does it, to the first frame presented: platform, font, configuration,
 // pictures, catalogues, the first home frame.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
@@ -176,6 +224,10 @@ void RegisterAll() {
       ->Arg(0)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("frame/tick-changing-5-of-1600", BM_TickFrame)
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("frame/first-of-town", BM_FirstFrameOfTown)
+      ->Arg(0)->Arg(1600)->Unit(benchmark::kMicrosecond)->Iterations(20);
+  benchmark::RegisterBenchmark("frame/turn-then-60-frames", BM_TurnAndAfter)
+      ->Arg(1600)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("startup/first-frame", BM_StartUpToFirstFrame)
       ->Unit(benchmark::kMillisecond)->Iterations(20);
 }
@@ -213,6 +265,12 @@ class TargetReporter : public benchmark::ConsoleReporter {
     if (tick != times_.end())
       std::printf("  %-42s %9.2f ms   (target <= 2 ms) %s\n", "tick frame, 5 of 1600 changed",
                   tick->second / 1000, tick->second <= 2000 ? "met" : "MISSED");
+    const auto first = times_.find("frame/first-of-town/1600/iterations:20");
+    if (first != times_.end())
+      std::printf("  %-42s %9.2f ms   (target <= 10 ms) %s\n", "first frame of a 1600 town",
+                  first->second / 1000, first->second <= 10000 ? "met" : "MISSED");
+    Ratio("quarter turn (1600) / literal home frame", "frame/turn-then-60-frames/1600",
+          "frame/home/literal/1600", 1.0);
     const auto startup = times_.find("startup/first-frame/iterations:20");
     if (startup != times_.end())
       std::printf("  %-42s %9.2f ms   (target <= 100 ms) %s\n", "start-up to the first frame",

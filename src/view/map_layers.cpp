@@ -57,9 +57,11 @@ struct Stamp {
 };
 
 // The whole town at view offset (-left, -top) of its own bounds, in square tiles, each either
-// up to date or stale (to be drawn before it is shown).
+// up to date or stale (to be drawn before it is shown). Each tile is a picture of its own, made
+// when it is first drawn: the first frame of a town pays only for the tiles it shows.
 struct TownPicture {
-  int layer = kFailedImage;
+  bool made = false;                      // the tiles are laid out for the bounds
+  std::vector<int> tileLayers;            // by tile: its picture; kFailedImage until first drawn
   Bounds bounds;                          // at view offset (0, 0)
   std::vector<std::vector<int>> terrain;  // what it shows, once every tile is up to date
   Geometry geometry;
@@ -267,10 +269,15 @@ void MarkStale(TownPicture& town, const Bounds& area) {
 }
 
 // Draws the stale part of one tile anew from black up, clipped to it: the chips and buildings
-// that meet it, in drawing order. The town picture is the draw target.
-void RedrawTile(TownPicture& town, int tile) {
+// that meet it, in drawing order. False when the tile's picture cannot be made.
+bool RedrawTile(TownPicture& town, int tile) {
+  int& layer = town.tileLayers[tile];
+  if (layer == kFailedImage) layer = CreateLayer(kTileSide, kTileSide);
+  if (layer == kFailedImage) return false;
+  SetDrawTarget(layer);
+  const Bounds whole = TileArea(town, tile);
   const Bounds area = town.dirty[tile];
-  const int dx = static_cast<int>(-town.bounds.left), dy = static_cast<int>(-town.bounds.top);
+  const int dx = static_cast<int>(-whole.left), dy = static_cast<int>(-whole.top);
   const int x = static_cast<int>(area.left) + dx, y = static_cast<int>(area.top) + dy;
   const int width = static_cast<int>(area.right - area.left);
   const int height = static_cast<int>(area.bottom - area.top);
@@ -282,28 +289,54 @@ void RedrawTile(TownPicture& town, int tile) {
   town.dirty[tile] = Bounds{};
   --town.staleCount;
   ++g_layers.counts.tileRedraws;
+  return true;
 }
 
-// Brings the tiles in view up to date, and a few of the others.
-void FreshenTiles(TownPicture& town) {
-  if (town.staleCount == 0) return;
-  SetDrawTarget(town.layer);
-  const int tiles = town.tilesAcross * town.tilesDown;
-  bool drewInView = false;
-  for (int tile = 0; tile < tiles; ++tile) {
-    if (town.stale[tile] &&
-        TileArea(town, tile).Meets(-g_scrollX, -g_scrollY, kScreenWidth, kScreenHeight)) {
-      RedrawTile(town, tile);
+// The tiles that meet the view: columns [*left, *right) and rows [*top, *bottom).
+void TilesInView(const TownPicture& town, int* left, int* top, int* right, int* bottom) {
+  const long long x = -g_scrollX - town.bounds.left, y = -g_scrollY - town.bounds.top;
+  const auto first = [](long long from, int count) {
+    return static_cast<int>(std::clamp<long long>(from < 0 ? 0 : from / kTileSide, 0, count));
+  };
+  const auto end = [](long long to, int count) {
+    return static_cast<int>(
+        std::clamp<long long>(to <= 0 ? 0 : (to + kTileSide - 1) / kTileSide, 0, count));
+  };
+  *left = first(x, town.tilesAcross);
+  *right = end(x + kScreenWidth, town.tilesAcross);
+  *top = first(y, town.tilesDown);
+  *bottom = end(y + kScreenHeight, town.tilesDown);
+}
+
+// Brings the tiles in view up to date, and a few of the others. False when a tile's picture
+// cannot be made.
+bool FreshenTiles(TownPicture& town) {
+  if (town.staleCount == 0) return true;
+  int left = 0, top = 0, right = 0, bottom = 0;
+  TilesInView(town, &left, &top, &right, &bottom);
+  bool drewInView = false, made = true;
+  for (int row = top; row < bottom && made; ++row)
+    for (int column = left; column < right && made; ++column) {
+      const int tile = row * town.tilesAcross + column;
+      if (!town.stale[tile]) continue;
+      made = RedrawTile(town, tile);
       drewInView = true;
     }
-  }
   // A frame that had to draw what it shows does nothing more.
-  for (int done = 0; done < kTilesAFrame && town.staleCount > 0 && !drewInView; ++done) {
+  const int tiles = town.tilesAcross * town.tilesDown;
+  for (int done = 0; made && done < kTilesAFrame && town.staleCount > 0 && !drewInView; ++done) {
     while (!town.stale[town.nextStale]) town.nextStale = (town.nextStale + 1) % tiles;
-    RedrawTile(town, static_cast<int>(town.nextStale));
+    made = RedrawTile(town, static_cast<int>(town.nextStale));
   }
   ResetLayerClip();
   SetDrawTarget(kBackBuffer);
+  return made;
+}
+
+void ReleaseTiles(TownPicture& town) {
+  for (int& layer : town.tileLayers)
+    if (layer != kFailedImage) ReleaseLayer(layer);
+  town.tileLayers.clear();
 }
 
 // Takes the town as it is now into the picture: marks what changed stale, or all of it when the
@@ -321,10 +354,10 @@ bool FollowTown(TownPicture& town, std::vector<Stamp>& buildings, bool sameGroun
     // Tiles cover the bounds, so the picture is a whole number of tiles.
     const int across = static_cast<int>((bounds.right - bounds.left + kTileSide - 1) / kTileSide);
     const int down = static_cast<int>((bounds.bottom - bounds.top + kTileSide - 1) / kTileSide);
-    if (town.layer == kFailedImage || town.tilesAcross != across || town.tilesDown != down) {
-      if (town.layer != kFailedImage) ReleaseLayer(town.layer);
-      town.layer = CreateLayer(across * kTileSide, down * kTileSide);
-      if (town.layer == kFailedImage) return false;
+    if (!town.made || town.tilesAcross != across || town.tilesDown != down) {
+      ReleaseTiles(town);
+      town.made = true;
+      town.tileLayers.assign(static_cast<std::size_t>(across) * down, kFailedImage);
       town.tilesAcross = across;
       town.tilesDown = down;
       town.stale.assign(static_cast<std::size_t>(across) * down, 0);
@@ -347,16 +380,20 @@ bool DrawFromTownPicture() {
   TownPicture& town = g_layers.town;
   std::vector<Stamp>& buildings = g_layers.scratch;
   StampBuildings(0, 0, false, buildings);
-  const bool sameGround =
-      town.layer != kFailedImage && town.terrain == g_terrain && IsCurrent(town.geometry);
-  if (!(sameGround && town.buildings == buildings) && !FollowTown(town, buildings, sameGround)) {
-    if (town.layer != kFailedImage) ReleaseLayer(town.layer);
+  const bool sameGround = town.made && town.terrain == g_terrain && IsCurrent(town.geometry);
+  if ((!(sameGround && town.buildings == buildings) && !FollowTown(town, buildings, sameGround)) ||
+      !FreshenTiles(town)) {
+    ReleaseTiles(town);
     town = TownPicture{};
     return false;
   }
-  FreshenTiles(town);
-  DrawImage(g_scrollX + static_cast<int>(town.bounds.left),
-            g_scrollY + static_cast<int>(town.bounds.top), town.layer, false);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  TilesInView(town, &left, &top, &right, &bottom);
+  for (int row = top; row < bottom; ++row)
+    for (int column = left; column < right; ++column)
+      DrawImage(g_scrollX + static_cast<int>(town.bounds.left) + column * kTileSide,
+                g_scrollY + static_cast<int>(town.bounds.top) + row * kTileSide,
+                town.tileLayers[row * town.tilesAcross + column], false);
   return true;
 }
 
