@@ -170,10 +170,11 @@ void BM_FirstFrameOfTown(benchmark::State& state) {
 
 // A quarter turn of the town, then the frames after it, as a player sees them: the first frame
 // (the turn's own) and the worst of the 60 after it, in CPU time.
+// At the view the literal frame is measured at.
 void BM_TurnAndAfter(benchmark::State& state) {
   Scene_Base* scene = StartGame(200, 240);
+  ViewAtOrigin();
   BuildTown(static_cast<int>(state.range(0)));
-  CentreViewOnTown();
   g_economyPaused = true;
   for (int frame = 0; frame < 300; ++frame) {
     PumpMessages();

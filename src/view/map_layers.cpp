@@ -14,6 +14,8 @@ namespace {
 // a few a frame, so that a turn costs about what drawing the view costs.
 constexpr int kTileSide = 128;
 constexpr int kTilesAFrame = 8;
+// Beyond this many changed pictures the whole town is marked to be drawn again.
+constexpr std::size_t kMostChangedAreas = 256;
 // A picture of the whole town larger than this is not kept (huge chips, far-off buildings).
 constexpr long long kMostPicturePixels = 4096LL * 4096LL;  // 64 MB
 constexpr long long kMostPictureSide = 8192;
@@ -71,6 +73,7 @@ struct TownPicture {
   std::vector<Bounds> dirty;              // by tile: the part of a stale tile to draw again
   std::size_t staleCount = 0;
   std::size_t nextStale = 0;              // where the search for a stale tile goes on
+  int framesSinceWhole = 0;               // frames since every tile went stale (a turn, a load)
 };
 
 struct ViewPicture {
@@ -234,6 +237,8 @@ void ChangedAreas(const std::vector<Stamp>& before, const std::vector<Stamp>& af
   };
   addLost(before, g_layers.keptBefore);
   addLost(after, g_layers.keptAfter);
+  // Most of the town moved (a turn): all of it, at once.
+  if (areas.size() > kMostChangedAreas) areas.assign(1, Bounds{});
 }
 
 // The tile's area at view offset (0, 0).
@@ -256,16 +261,25 @@ Bounds Overlap(const Bounds& a, const Bounds& b) {
 // Marks the part of every tile that meets `area` (every tile whole when it is empty) to be drawn
 // again.
 void MarkStale(TownPicture& town, const Bounds& area) {
-  const int tiles = town.tilesAcross * town.tilesDown;
-  for (int tile = 0; tile < tiles; ++tile) {
-    const Bounds whole = TileArea(town, tile);
-    const Bounds part = area.empty ? whole : Overlap(whole, area);
-    if (part.empty) continue;
-    town.dirty[tile].Add(part.left, part.top, part.right - part.left, part.bottom - part.top);
-    if (town.stale[tile]) continue;
-    town.stale[tile] = 1;
-    ++town.staleCount;
-  }
+  if (area.empty) town.framesSinceWhole = 0;
+  const Bounds& bounds = town.bounds;
+  const Bounds within = area.empty ? bounds : Overlap(bounds, area);
+  if (within.empty) return;
+  const int left = static_cast<int>((within.left - bounds.left) / kTileSide);
+  const int top = static_cast<int>((within.top - bounds.top) / kTileSide);
+  const int right = static_cast<int>((within.right - bounds.left + kTileSide - 1) / kTileSide);
+  const int bottom = static_cast<int>((within.bottom - bounds.top + kTileSide - 1) / kTileSide);
+  for (int row = top; row < std::min(bottom, town.tilesDown); ++row)
+    for (int column = left; column < std::min(right, town.tilesAcross); ++column) {
+      const int tile = row * town.tilesAcross + column;
+      const Bounds whole = TileArea(town, tile);
+      const Bounds part = area.empty ? whole : Overlap(whole, area);
+      if (part.empty) continue;
+      town.dirty[tile].Add(part.left, part.top, part.right - part.left, part.bottom - part.top);
+      if (town.stale[tile]) continue;
+      town.stale[tile] = 1;
+      ++town.staleCount;
+    }
 }
 
 // Draws the stale part of one tile anew from black up, clipped to it: the chips and buildings
@@ -308,23 +322,35 @@ void TilesInView(const TownPicture& town, int* left, int* top, int* right, int* 
   *bottom = end(y + kScreenHeight, town.tilesDown);
 }
 
-// Brings the tiles in view up to date, and a few of the others. False when a tile's picture
-// cannot be made.
-bool FreshenTiles(TownPicture& town) {
+// Brings the tiles in view up to date, and a few of the others; when most of the view is
+// stale (a turn, a town just loaded) the frame draws the view itself instead (*direct), and the
+// tiles follow a few a frame, those in view first, from the next frame on. False when a tile's
+// picture cannot be made.
+bool FreshenTiles(TownPicture& town, bool* direct) {
+  *direct = false;
   if (town.staleCount == 0) return true;
   int left = 0, top = 0, right = 0, bottom = 0;
   TilesInView(town, &left, &top, &right, &bottom);
-  bool drewInView = false, made = true;
+  int staleInView = 0;
+  for (int row = top; row < bottom; ++row)
+    for (int column = left; column < right; ++column)
+      staleInView += town.stale[row * town.tilesAcross + column];
+  *direct = 2 * staleInView > (right - left) * (bottom - top);
+  const bool firstFrame = town.framesSinceWhole++ == 0;
+  bool made = true;
+  int drawn = 0;
   for (int row = top; row < bottom && made; ++row)
     for (int column = left; column < right && made; ++column) {
       const int tile = row * town.tilesAcross + column;
-      if (!town.stale[tile]) continue;
+      if (!town.stale[tile] || (*direct && (firstFrame || drawn >= kTilesAFrame))) continue;
       made = RedrawTile(town, tile);
-      drewInView = true;
+      ++drawn;
     }
-  // A frame that had to draw what it shows does nothing more.
+  // A frame that had to draw tiles it shows does nothing more, nor does the first one after a
+  // turn or a load.
   const int tiles = town.tilesAcross * town.tilesDown;
-  for (int done = 0; made && done < kTilesAFrame && town.staleCount > 0 && !drewInView; ++done) {
+  const int more = (!*direct && drawn > 0) || firstFrame ? 0 : kTilesAFrame - drawn;
+  for (int done = 0; made && done < more && town.staleCount > 0; ++done) {
     while (!town.stale[town.nextStale]) town.nextStale = (town.nextStale + 1) % tiles;
     made = RedrawTile(town, static_cast<int>(town.nextStale));
   }
@@ -381,11 +407,19 @@ bool DrawFromTownPicture() {
   std::vector<Stamp>& buildings = g_layers.scratch;
   StampBuildings(0, 0, false, buildings);
   const bool sameGround = town.made && town.terrain == g_terrain && IsCurrent(town.geometry);
+  bool direct = false;
   if ((!(sameGround && town.buildings == buildings) && !FollowTown(town, buildings, sameGround)) ||
-      !FreshenTiles(town)) {
+      !FreshenTiles(town, &direct)) {
     ReleaseTiles(town);
     town = TownPicture{};
     return false;
+  }
+  if (direct) {
+    Bounds view;
+    view.Add(-g_scrollX, -g_scrollY, kScreenWidth, kScreenHeight);
+    DrawStamps(g_layers.chips, view, g_scrollX, g_scrollY);
+    DrawStamps(town.buildings, view, g_scrollX, g_scrollY);
+    return true;
   }
   int left = 0, top = 0, right = 0, bottom = 0;
   TilesInView(town, &left, &top, &right, &bottom);
