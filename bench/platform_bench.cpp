@@ -132,7 +132,7 @@ void BM_PresentInWindow(benchmark::State& state) {
   ClearScreen();
   FlipScreen();
   for (auto _ : state) PresentWholePicture();
-  state.SetLabel(RendererInUse());
+  state.SetLabel(RendererInUse() + " renderer; target <= 700 us CPU");
   EndPlatform();
 }
 BENCHMARK(BM_PresentInWindow)->Arg(2)->Unit(benchmark::kMicrosecond);

@@ -254,8 +254,12 @@ int CreateLayer(int width, int height) {
       ((info.max_texture_width > 0 && width > info.max_texture_width) ||
        (info.max_texture_height > 0 && height > info.max_texture_height)))
     return kFailedImage;
-  SDL_Texture* texture = SDL_CreateTexture(g_platform.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  // In software, in the picture's own format: a layer is opaque, and copying it then needs no
+  // conversion pixel by pixel.
+  const Uint32 format =
+      g_platform.frame ? g_platform.frame->format->format : SDL_PIXELFORMAT_ARGB8888;
+  SDL_Texture* texture =
+      SDL_CreateTexture(g_platform.renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return kFailedImage;
   g_textures.push_back({texture, ""});
   const int handle = AddImage(Image{texture, SDL_Rect{0, 0, width, height}, true, true});
