@@ -21,10 +21,12 @@ Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 
 x_pid=$!
 sleep 1
 unset SDL_RENDER_DRIVER
-# The CPU time of the children so far, in milliseconds (the second line of `times`).
+# The CPU time of the children so far, in milliseconds (the second line of `times`), into $ms:
+# `times` runs in this shell, as a subshell would not see the games.
 children_ms() {
-  times | awk 'NR == 2 {
-    split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d\n", (u[1] * 60 + u[2] + s[1] * 60 + s[2]) * 1000 }'
+  times >"$work/times"
+  ms=$(awk 'NR == 2 {
+    split($1, u, /[ms]/); split($2, s, /[ms]/); printf "%d\n", (u[1] * 60 + u[2] + s[1] * 60 + s[2]) * 1000 }' "$work/times")
 }
 run() {
   HOME="$work/home" DISPLAY="$display" "$game" --data "$content" --no-autosave --frames 1 \
@@ -32,15 +34,19 @@ run() {
 }
 mkdir -p "$work/home"
 run  # the first start: looks at the renderer and keeps what it found
-before=$(children_ms)
+children_ms
+before=$ms
 i=0
 while [ $i -lt "$runs" ]; do run; i=$((i + 1)); done
-after=$(children_ms)
+children_ms
+after=$ms
 awk -v ms="$((after - before))" -v n="$runs" \
   'BEGIN { printf "process to its first frame in a window (renderer known): %.0f ms CPU   (target <= 80 ms)\n", ms / n }'
 rm -rf "$work/home"
 mkdir -p "$work/home"
-before=$(children_ms)
+children_ms
+before=$ms
 run
-after=$(children_ms)
+children_ms
+after=$ms
 echo "the same on the first start (SDL's renderer looked at): $((after - before)) ms CPU"

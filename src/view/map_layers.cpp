@@ -218,6 +218,16 @@ void FindKept(const std::vector<Stamp>& before, const std::vector<Stamp>& after)
 void ChangedAreas(const std::vector<Stamp>& before, const std::vector<Stamp>& after,
                   std::vector<Bounds>& areas) {
   areas.clear();
+  // Most of the town moved in place (a turn): all of it, without sorting what moved.
+  if (before.size() == after.size()) {
+    std::size_t moved = 0;
+    for (std::size_t i = 0; i < before.size() && moved <= kMostChangedAreas; ++i)
+      moved += before[i] == after[i] ? 0 : 1;
+    if (moved > kMostChangedAreas) {
+      areas.assign(1, Bounds{});
+      return;
+    }
+  }
   FindKept(before, after);
   for (std::size_t i = 0, j = 0;; ++i, ++j) {
     while (i < before.size() && !g_layers.keptBefore[i]) ++i;
