@@ -11,6 +11,7 @@
 #include "platform/file_read.h"
 #include "platform/letterbox.h"
 #include "platform/platform.h"
+#include "platform/scale_picture.h"
 #include "platform/test_hooks.h"
 
 struct PlatformState {
@@ -72,11 +73,6 @@ bool RasterisesInSoftware(const std::string& rendererName);  // llvmpipe, softpi
 // software_window.cpp: the picture drawn in software and shown in the window's own surface.
 SDL_Surface* MakeFrameSurface(Uint32 format);
 Uint32 FrameFormatFor(SDL_Window* window);  // the window's pixel order when it can be copied
-// The window pixels showing picture `area` placed by `box`, within the window.
-SDL_Rect ScaledArea(const Letterbox& box, const SDL_Rect& area, int windowWidth, int windowHeight);
-// Copies picture `area` of `from` into `to` at `box`'s place and scale, within `to`.
-void ScalePicture(const SDL_Surface* from, SDL_Surface* to, const Letterbox& box,
-                  const SDL_Rect& area);
 void PresentSoftwareFrame(const SDL_Rect& changed);  // the whole window after a resize or expose
 void ForgetShownSurface();
 // picture_texture.cpp: a decoded picture as a texture that copies fast.
