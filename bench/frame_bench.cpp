@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -122,6 +123,88 @@ void BM_IdleFrame(benchmark::State& state) {
   EndGame(scene);
 }
 
+// The frame after a tick that changed 5 buildings of a 1600-building town (their pictures, as an
+// evolution changes them), spread over the town: 5, 400, 800, 1200 and 1595 in drawing order.
+// The town picture outside the view is drawn to the end first, as in a game that has run a while.
+void BM_TickFrame(benchmark::State& state) {
+  Scene_Base* scene = StartGame(200, 240);
+  ViewAtOrigin();
+  BuildTown(1600);
+  g_economyPaused = true;
+  for (int frame = 0; frame < 300; ++frame) {
+    PumpMessages();
+    scene = scene->Update();
+  }
+  const std::vector<int> others = g_buildingTypes.back()->images;
+  std::vector<std::vector<int>> own;
+  const int changed[] = {5, 400, 800, 1200, 1595};
+  for (int index : changed) own.push_back(g_buildings[index]->images);
+  bool evolved = false;
+  for (auto _ : state) {
+    evolved = !evolved;
+    for (std::size_t i = 0; i < own.size(); ++i)
+      g_buildings[changed[i]]->images = evolved ? others : own[i];
+    PumpMessages();
+    scene = scene->Update();
+  }
+  g_economyPaused = false;
+  EndGame(scene);
+}
+
+// The first frame of the game (a new town, `buildings` 0) or of a town of `buildings` buildings
+// loaded into a game that has run a few frames (its texts drawn once already): the town built
+// and the view on its middle, then the one frame that makes its picture.
+void BM_FirstFrameOfTown(benchmark::State& state) {
+  const int buildings = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Scene_Base* scene = StartGame(200, 240);
+    for (int frame = 0; buildings > 0 && frame < 3; ++frame) {
+      PumpMessages();
+      scene = scene->Update();
+    }
+    BuildTown(buildings);
+    CentreViewOnTown();
+    PumpMessages();
+    state.ResumeTiming();
+    scene = scene->Update();
+    state.PauseTiming();
+    EndGame(scene);
+    state.ResumeTiming();
+  }
+}
+
+// A quarter turn of the town, then the frames after it, as a player sees them: the first frame
+// (the turn's own) and the worst of the 60 after it, in CPU time.
+// At the view the literal frame is measured at.
+void BM_TurnAndAfter(benchmark::State& state) {
+  Scene_Base* scene = StartGame(200, 240);
+  ViewAtOrigin();
+  BuildTown(static_cast<int>(state.range(0)));
+  g_economyPaused = true;
+  for (int frame = 0; frame < 300; ++frame) {
+    PumpMessages();
+    scene = scene->Update();
+  }
+  double worstAfter = 0;
+  for (auto _ : state) {
+    TurnMapInPlace(true);
+    PumpMessages();
+    scene = scene->Update();
+    state.PauseTiming();
+    for (int frame = 0; frame < 60; ++frame) {
+      const auto start = std::clock();
+      PumpMessages();
+      scene = scene->Update();
+      worstAfter = std::max(worstAfter, 1e3 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+    state.ResumeTiming();
+  }
+  state.counters["worst_after_ms"] = worstAfter;
+  g_economyPaused = false;
+  EndGame(scene);
+}
+
 // Start-up as the game does it, to the first frame presented: platform, font, configuration,
 // pictures, catalogues, the first home frame.
 void BM_StartUpToFirstFrame(benchmark::State& state) {
@@ -146,6 +229,12 @@ void RegisterAll() {
   }
   benchmark::RegisterBenchmark("frame/idle", BM_IdleFrame)
       ->Arg(0)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("frame/tick-changing-5-of-1600", BM_TickFrame)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("frame/first-of-town", BM_FirstFrameOfTown)
+      ->Arg(0)->Arg(1600)->Unit(benchmark::kMicrosecond)->Iterations(20);
+  benchmark::RegisterBenchmark("frame/turn-then-60-frames", BM_TurnAndAfter)
+      ->Arg(1600)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("startup/first-frame", BM_StartUpToFirstFrame)
       ->Unit(benchmark::kMillisecond)->Iterations(20);
 }
@@ -179,6 +268,20 @@ class TargetReporter : public benchmark::ConsoleReporter {
           "frame/edge-scrolling/literal/1600", -1);
     Ratio("placing frame (1600) / literal", "frame/placing/ours/1600",
           "frame/placing/literal/1600", -1);
+    const auto tick = times_.find("frame/tick-changing-5-of-1600");
+    if (tick != times_.end())
+      std::printf("  %-42s %9.2f ms   (target <= 2 ms) %s\n", "tick frame, 5 of 1600 changed",
+                  tick->second / 1000, tick->second <= 2000 ? "met" : "MISSED");
+    const auto first = times_.find("frame/first-of-town/1600/iterations:20");
+    if (first != times_.end())
+      std::printf("  %-42s %9.2f ms   (target <= 10 ms) %s\n", "first frame of a loaded 1600 town",
+                  first->second / 1000, first->second <= 10000 ? "met" : "MISSED");
+    const auto start = times_.find("frame/first-of-town/0/iterations:20");
+    if (start != times_.end())
+      std::printf("  %-42s %9.2f ms   (target <= 10 ms) %s\n", "first frame of the game",
+                  start->second / 1000, start->second <= 10000 ? "met" : "MISSED");
+    Ratio("quarter turn (1600) / literal home frame", "frame/turn-then-60-frames/1600",
+          "frame/home/literal/1600", 1.0);
     const auto startup = times_.find("startup/first-frame/iterations:20");
     if (startup != times_.end())
       std::printf("  %-42s %9.2f ms   (target <= 100 ms) %s\n", "start-up to the first frame",

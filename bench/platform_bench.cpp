@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -117,6 +118,24 @@ void BM_ClearAndPresent(benchmark::State& state, bool unchanged) {
 }
 BENCHMARK_CAPTURE(BM_ClearAndPresent, drawn, false);
 BENCHMARK_CAPTURE(BM_ClearAndPresent, unchanged, true);
+
+// Showing a frame in a window at scale 2 (1280 x 960), as every drawn frame does: needs a display
+// (tools/benchmarks.sh starts a virtual one); the renderer is the one the game chooses, or
+// SDL_RENDER_DRIVER's.
+void BM_PresentInWindow(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) return state.SkipWithError("no display");
+  PlatformOptions options;
+  options.scale = static_cast<int>(state.range(0));
+  SetPlatformOptions(options);
+  SetWindowedMode(1);
+  if (InitPlatform() != 0) return state.SkipWithError("no window");
+  ClearScreen();
+  FlipScreen();
+  for (auto _ : state) PresentWholePicture();
+  state.SetLabel(RendererInUse() + " renderer; target <= 700 us CPU");
+  EndPlatform();
+}
+BENCHMARK(BM_PresentInWindow)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -32,9 +32,15 @@ echo
 echo "== Start-up's pictures =="
 "$build/bench/picture_bench" --data "$content" $medians
 echo
-echo "== Drawing calls =="
-"$build/bench/platform_bench" --data "$content" --benchmark_color=false
+echo "== Drawing calls (presenting in a window on a virtual screen when Xvfb is there) =="
+if command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1920x1080x24" \
+    "$build/bench/platform_bench" --data "$content" --benchmark_color=false
+else
+  "$build/bench/platform_bench" --data "$content" --benchmark_color=false
+fi
 echo
 echo "== Idle window =="
 sh "$root/tools/idle_cpu.sh" "$build/mirutana" "$content" 10 software
 sh "$root/tools/idle_cpu.sh" "$build/mirutana" "$content" 10 default
+sh "$root/tools/idle_cpu.sh" "$build/mirutana" "$content" 10 opengl

@@ -131,6 +131,8 @@ int RunProgram(int argc, char** argv) {
   options.maxFrames = line.frames;
   options.screenshotPath = line.screenshotPath;
   options.scale = line.scale > 0 ? line.scale : g_settings.scale;
+  options.renderer = g_settings.renderer;
+  options.foundRenderer = g_settings.foundRenderer;
   if (!line.scriptPath.empty()) {
     std::string contents;
     if (!ReadWholeFile(line.scriptPath, &contents))

@@ -1,5 +1,8 @@
 #include "app/scene_init.h"
 
+#include <cstdio>
+#include <string>
+
 #include "app/config_reader.h"
 #include "state/game_state.h"
 #include "app/load_images.h"
@@ -18,6 +21,8 @@
 #include "view/view_centre.h"
 #include "platform/sound.h"
 #include "state/settings.h"
+#include "i18n/format.h"
+#include "save/settings_file.h"
 
 namespace {
 
@@ -31,12 +36,26 @@ Scene_Base* Fail(const std::string& text = "", const std::string& reason = "") {
   return nullptr;
 }
 
+// What SDL's renderer turned out to be is kept in the settings, so later starts need not look
+// again; a start that passed it over says so once.
+void KeepFoundRenderer() {
+  const std::string found = FoundRenderer();
+  if (found.empty() || found == g_settings.foundRenderer || g_settingsPath.empty()) return;
+  if (found == "software")
+    std::fprintf(stderr, "mirutana: %s\n",
+                 Format(_("描画: %s (%s)"), RendererInUse().c_str(), RendererReason().c_str()).c_str());
+  g_settings.foundRenderer = found;
+  if (!WriteSettingsFile(g_settingsPath, g_settings))
+    std::fprintf(stderr, "mirutana: %s\n", SettingsWriteFailedText().c_str());
+}
+
 }  // namespace
 
 Scene_Base* Scene_Init::Update() {
   SetWindowTitle(kWindowTitle);
   SetWindowedMode(g_settings.fullScreen ? 0 : 1);
   if (InitPlatform() == -1) return Fail();  // the platform has said why on stderr
+  KeepFoundRenderer();
   SetDrawTarget(kBackBuffer);
   SetSoundVolume(g_settings.volume);
   SetSoundMuted(g_settings.muted);

@@ -24,6 +24,8 @@ void KeepSettingsChangedInPlay() {
   now.fullScreen = IsFullScreen();
   now.muted = SoundMuted();
   now.speed = g_economySpeed;
+  // What SDL's renderer turned out to be is looked at once on a machine.
+  if (!FoundRenderer().empty()) now.foundRenderer = FoundRenderer();
   if (now == g_settings) return;
   g_settings = now;
   if (!WriteSettingsFile(g_settingsPath, now))

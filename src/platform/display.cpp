@@ -57,6 +57,8 @@ bool MakePicture() {
     return false;
   }
   SDL_SetTextureScaleMode(g_platform.picture, SDL_ScaleModeNearest);
+  // Shown as it is: its pixels are opaque, and blending them would only cost.
+  SDL_SetTextureBlendMode(g_platform.picture, SDL_BLENDMODE_NONE);
   return true;
 }
 
@@ -78,6 +80,19 @@ void RecoverRenderer(bool deviceLost) {
   }
   ++g_platform.layerGeneration;
   g_platform.windowNeedsPresent = true;
+}
+
+// The 640 x 480 surface the software renderer draws into, in the window's pixel order.
+bool OpenSoftwareFrame() {
+  g_platform.frame = MakeFrameSurface(FrameFormatFor(g_platform.window));
+  if (g_platform.frame) g_platform.renderer = SDL_CreateSoftwareRenderer(g_platform.frame);
+  if (!g_platform.renderer) {
+    ReportProblem(Format(_("ウィンドウに描画できません: %s"), SDL_GetError()));
+    return false;
+  }
+  ForgetShownSurface();
+  SetLegacyWindowTitle();
+  return true;
 }
 
 }  // namespace
@@ -112,17 +127,12 @@ bool OpenWindow() {
   }
   const int smallest = g_platform.options.scale > 0 ? g_platform.options.scale : 1;
   SDL_SetWindowMinimumSize(g_platform.window, kScreenWidth * smallest, kScreenHeight * smallest);
-  // The software renderer shows its frames through the system's own window surface rather than
+  // The software renderer's frames go through the system's own window surface rather than
   // through an OpenGL texture, which costs more than the drawing on a software OpenGL. The
   // environment variable SDL_FRAMEBUFFER_ACCELERATION still overrides this.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, 0);
-  if (!g_platform.renderer)
-    g_platform.renderer = SDL_CreateRenderer(g_platform.window, -1, SDL_RENDERER_SOFTWARE);
-  if (!g_platform.renderer) {
-    ReportProblem(Format(_("ウィンドウに描画できません: %s"), SDL_GetError()));
-    return false;
-  }
+  if (!UsesSoftwareRenderer()) g_platform.renderer = OpenAcceleratedRenderer();
+  if (!g_platform.renderer) return OpenSoftwareFrame();
   UpdatePlacement();
   if (!MakePicture()) return false;
   // After the renderer: making one may set the window's title again.
@@ -131,6 +141,10 @@ bool OpenWindow() {
 }
 
 void PresentPicture() {
+  if (g_platform.window && g_platform.frame) {
+    PresentSoftwareFrame(g_platform.frameChange);
+    return;
+  }
   if (!g_platform.picture) {
     SDL_RenderPresent(g_platform.renderer);
     return;
@@ -139,14 +153,28 @@ void PresentPicture() {
   SDL_SetRenderTarget(renderer, nullptr);
   // The window's size settles after it opens and with every resize the window manager makes.
   UpdatePlacement();
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
   const Letterbox& box = g_platform.placement;
   const SDL_Rect target{box.left, box.top, kScreenWidth * box.scale, kScreenHeight * box.scale};
+  // Only the bars are cleared: the picture covers the rest.
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  const int right = target.x + target.w, bottom = target.y + target.h;
+  const int width = g_platform.outputWidth, height = g_platform.outputHeight;
+  const SDL_Rect bars[] = {{0, 0, width, target.y},
+                           {0, bottom, width, height - bottom},
+                           {0, target.y, target.x, target.h},
+                           {right, target.y, width - right, target.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer, &bar);
   SDL_RenderCopy(renderer, g_platform.picture, nullptr, &target);
   SDL_RenderPresent(renderer);
   SDL_SetRenderTarget(renderer, g_platform.picture);
+}
+
+void PresentWholePicture() {
+  if (!g_platform.initialised) return;
+  g_platform.frameChange = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
+  PresentPicture();
 }
 
 bool HandleDisplayEvent(const SDL_Event& event) {

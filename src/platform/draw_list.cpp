@@ -1,6 +1,7 @@
 // The drawing calls of the frame being drawn. Calls aimed at the back buffer are kept and carried
 // out at the flip; when a frame's calls are exactly the last frame's and it starts by clearing
-// the whole screen, the back buffer already holds that picture and nothing is drawn again.
+// the whole screen, the back buffer already holds that picture and nothing is drawn again; when
+// only a few calls differ (the tick gauge grew), only the part they cover is drawn again.
 // Textures are never changed once made, except layers: drawing into a layer, or dropping a
 // texture that a kept call could name, makes the next frame draw anew.
 #include <SDL.h>
@@ -99,10 +100,87 @@ void CarryOutDrawing() {
   if (g_platform.initialised) CarryOutPendingDraws();
 }
 
+void AddTarget(const DrawCall& call, SDL_Rect* area) {
+  // A clear covers everything, a box lies within its rectangle, edges included.
+  const SDL_Rect part = call.kind == DrawCall::Kind::Clear
+                            ? SDL_Rect{0, 0, kScreenWidth, kScreenHeight}
+                            : call.target;
+  if (area->w == 0)
+    *area = part;
+  else
+    SDL_UnionRect(area, &part, area);
+}
+
+// Where this frame's calls differ from the last frame's: the union of the targets of the calls
+// that differ, old and new (with as many calls, call by call; else all calls between their common
+// beginning and common end). Empty when the frame cannot be drawn in part: a call that meets
+// that area scales or mirrors (clipping it could move its pixels), or the area is most of the
+// screen anyway.
+SDL_Rect ChangedPart() {
+  SDL_Rect area{0, 0, 0, 0};
+  if (g_pending.size() == g_shown.size()) {
+    for (std::size_t i = 0; i < g_pending.size(); ++i) {
+      if (g_pending[i] == g_shown[i]) continue;
+      AddTarget(g_pending[i], &area);
+      AddTarget(g_shown[i], &area);
+    }
+  } else {
+    std::size_t head = 0;
+    while (head < g_pending.size() && head < g_shown.size() && g_pending[head] == g_shown[head])
+      ++head;
+    std::size_t pendingEnd = g_pending.size(), shownEnd = g_shown.size();
+    while (pendingEnd > head && shownEnd > head && g_pending[pendingEnd - 1] == g_shown[shownEnd - 1]) {
+      --pendingEnd;
+      --shownEnd;
+    }
+    for (std::size_t i = head; i < pendingEnd; ++i) AddTarget(g_pending[i], &area);
+    for (std::size_t i = head; i < shownEnd; ++i) AddTarget(g_shown[i], &area);
+  }
+  const SDL_Rect screen{0, 0, kScreenWidth, kScreenHeight};
+  if (!SDL_IntersectRect(&area, &screen, &area)) return SDL_Rect{0, 0, 0, 0};
+  if (area.w * area.h > kScreenWidth * kScreenHeight / 2) return SDL_Rect{0, 0, 0, 0};
+  for (const DrawCall& call : g_pending) {
+    if (call.kind != DrawCall::Kind::Copy || !SDL_HasIntersection(&call.target, &area)) continue;
+    if (call.flip != SDL_FLIP_NONE || call.source.w != call.target.w ||
+        call.source.h != call.target.h)
+      return SDL_Rect{0, 0, 0, 0};
+  }
+  return area;
+}
+
+// Draws the frame's calls within `area` only: what lies outside is the same as the last frame's.
+void CarryOutWithin(const SDL_Rect& area) {
+  SDL_Renderer* renderer = g_platform.renderer;
+  SDL_RenderSetClipRect(renderer, &area);
+  for (const DrawCall& call : g_pending) {
+    if (call.kind == DrawCall::Kind::Clear) {
+      // A clear ignores the clip.
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer, &area);
+    } else {
+      CarryOut(call);
+    }
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  g_carriedOut = g_pending.size();
+}
+
 bool FinishFrameDrawing() {
-  const bool unchanged = !g_forceRedraw && g_carriedOut == 0 && !g_pending.empty() &&
-                         g_pending.front().kind == DrawCall::Kind::Clear && g_pending == g_shown;
-  if (!unchanged) CarryOutPendingDraws();
+  const SDL_Rect whole{0, 0, kScreenWidth, kScreenHeight};
+  const bool comparable = !g_forceRedraw && g_carriedOut == 0 && !g_pending.empty() &&
+                          g_pending.front().kind == DrawCall::Kind::Clear;
+  const bool unchanged = comparable && g_pending == g_shown;
+  const SDL_Rect part = comparable && !unchanged ? ChangedPart() : SDL_Rect{0, 0, 0, 0};
+  if (unchanged) {
+    g_platform.frameChange = SDL_Rect{0, 0, 0, 0};
+  } else if (part.w > 0) {
+    CarryOutWithin(part);
+    g_platform.frameChange = part;
+  } else {
+    CarryOutPendingDraws();
+    g_platform.frameChange = whole;
+  }
   // The kept lists keep their capacity: a steady frame allocates nothing.
   g_shown.swap(g_pending);
   g_pending.clear();
@@ -112,6 +190,11 @@ bool FinishFrameDrawing() {
 }
 
 void ForceRedraw() { g_forceRedraw = true; }
+
+DrawnArea LastDrawnArea() {
+  const SDL_Rect& area = g_platform.frameChange;
+  return DrawnArea{area.x, area.y, area.w, area.h};
+}
 
 void RedrawNextFrame() {
   g_forceRedraw = true;

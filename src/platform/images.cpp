@@ -91,14 +91,14 @@ std::optional<DecodedPicture> DecodePng(const std::string& path, bool counted, b
   return std::move(result.picture);
 }
 
-// A texture of the renderer holding the picture; a picture without transparency gets a format
-// without alpha, as it is copied.
+// A texture of the renderer holding the picture, in the format that copies fastest
+// (TextureFromPicture).
 SDL_Texture* TextureOf(DecodedPicture& picture) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       picture.rgba.data(), picture.width, picture.height, 32, picture.width * 4,
       picture.opaque ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_RGBA32);
   if (!surface) return nullptr;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(g_platform.renderer, surface);
+  SDL_Texture* texture = TextureFromPicture(surface);
   SDL_FreeSurface(surface);
   return texture;
 }
@@ -286,8 +286,12 @@ int CreateLayer(int width, int height) {
       ((info.max_texture_width > 0 && width > info.max_texture_width) ||
        (info.max_texture_height > 0 && height > info.max_texture_height)))
     return kFailedImage;
-  SDL_Texture* texture = SDL_CreateTexture(g_platform.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, width, height);
+  // In software, in the picture's own format: a layer is opaque, and copying it then needs no
+  // conversion pixel by pixel.
+  const Uint32 format =
+      g_platform.frame ? g_platform.frame->format->format : SDL_PIXELFORMAT_ARGB8888;
+  SDL_Texture* texture =
+      SDL_CreateTexture(g_platform.renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return kFailedImage;
   g_textures.push_back({texture, ""});
   const int handle = AddImage(Image{texture, SDL_Rect{0, 0, width, height}, true, true});

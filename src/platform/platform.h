@@ -32,6 +32,13 @@ struct PlatformOptions {
   int scale = 0;                      // windowed: a fixed whole scale; 0 = the largest that fits
   std::string recordPath;             // non-empty: the input is written there as a script
   std::string recordHeader;           // comment lines at the top of that script
+  // Windowed: the renderer asked for, "software" or one of SDL's render drivers; "" lets the
+  // game choose (SDL's accelerated renderer unless it rasterises in software). The environment
+  // variable SDL_RENDER_DRIVER overrides it.
+  std::string renderer;
+  // What an earlier start found SDL's accelerated renderer to be ("software" when it rasterised
+  // in software, else its name); "" when not known yet: the game looks at start.
+  std::string foundRenderer;
 };
 void SetPlatformOptions(const PlatformOptions& options);
 
@@ -44,6 +51,13 @@ bool CloseRequested();                               // the player closed the wi
 void EndPlatform();                                  // releases window, images, fonts; writes the screenshot
 int PresentedFrameCount();                           // frames presented with FlipScreen so far
 bool HasWindow();                                    // a window is open (not headless)
+// The renderer drawing the window ("software" or SDL's driver name), with the reason it was
+// chosen; "" before a window opens.
+std::string RendererInUse();
+std::string RendererReason();
+// What this start found SDL's accelerated renderer to be (see PlatformOptions::foundRenderer);
+// "" when it did not look.
+std::string FoundRenderer();
 // The window's settings, also changed while it is open (before InitPlatform they say how it
 // opens). A scale of 0 is the largest whole scale the desktop holds; full screen always is.
 bool IsFullScreen();

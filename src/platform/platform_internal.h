@@ -11,6 +11,7 @@
 #include "platform/file_read.h"
 #include "platform/letterbox.h"
 #include "platform/platform.h"
+#include "platform/scale_picture.h"
 #include "platform/test_hooks.h"
 
 struct PlatformState {
@@ -21,7 +22,9 @@ struct PlatformState {
   bool initialised = false;
   bool quitRequested = false;        // SDL_QUIT seen: every later PumpMessages reports -1
   SDL_Window* window = nullptr;      // null when headless
-  SDL_Surface* headlessFrame = nullptr;
+  // The 640 x 480 picture as a surface the software renderer draws into: headless, and in a
+  // window drawn in software (then `picture` is null).
+  SDL_Surface* frame = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* picture = nullptr;    // windowed: the 640 x 480 frame the game draws into
   Letterbox placement;               // where the picture sits in the window
@@ -33,6 +36,7 @@ struct PlatformState {
   int drawnFrames = 0;               // of those, frames drawn anew (not skipped as unchanged)
   bool literalDrawing = false;       // SetLiteralDrawing
   SDL_Texture* layerTarget = nullptr;  // the layer being drawn into; null for the back buffer
+  SDL_Rect frameChange{0, 0, 0, 0};  // the part of the picture the frame being shown changed
   bool windowNeedsPresent = false;   // the window was exposed or resized: present even if unchanged
   unsigned layerGeneration = 0;      // changes whenever layers lose their content
   std::uint8_t drawAlpha = 255;      // SetBlendMode: 255 opaque, less for half-transparent drawing
@@ -62,6 +66,17 @@ void ResetInput();                       // input.cpp
 bool OpenWindow();                       // false with a message (no display, no window)
 void PresentPicture();                   // shows the back buffer (letterboxed in a window)
 bool HandleDisplayEvent(const SDL_Event& event);  // true when the event was the display's own
+// renderer_choice.cpp: which renderer draws the window.
+bool UsesSoftwareRenderer();             // the game's software drawing is chosen without a look
+SDL_Renderer* OpenAcceleratedRenderer(); // SDL's, or null where the software drawing is better
+bool RasterisesInSoftware(const std::string& rendererName);  // llvmpipe, softpipe, swrast
+// software_window.cpp: the picture drawn in software and shown in the window's own surface.
+SDL_Surface* MakeFrameSurface(Uint32 format);
+Uint32 FrameFormatFor(SDL_Window* window);  // the window's pixel order when it can be copied
+void PresentSoftwareFrame(const SDL_Rect& changed);  // the whole window after a resize or expose
+void ForgetShownSurface();
+// picture_texture.cpp: a decoded picture as a texture that copies fast.
+SDL_Texture* TextureFromPicture(SDL_Surface* picture);
 void ToggleFullscreenKey();              // F11 (or Alt+Return): recorded, then toggled
 // The picture point under a window point (the same point headless); false in the bars.
 bool PointerToPicture(int windowX, int windowY, int* x, int* y);

@@ -15,6 +15,14 @@ void SetLiteralDrawing(bool on);
 int DrawnFrameCount();
 // The next frame is drawn and presented anew even if nothing changed (benchmarks of a drawn frame).
 void RedrawNextFrame();
+// The part of the picture the last drawn frame drew anew (the whole of it, or only where its
+// calls differed from the frame before); empty when it was not drawn.
+struct DrawnArea {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+DrawnArea LastDrawnArea();
+// Shows the whole picture in the window again as presenting a frame does (benchmarks of it).
+void PresentWholePicture();
 
 // Writes the current back buffer as a PNG; false on failure.
 bool SaveScreenshot(const std::string& path);

@@ -23,21 +23,20 @@ void CloseEverything() {
   if (g_platform.picture) SDL_DestroyTexture(g_platform.picture);
   if (g_platform.renderer) SDL_DestroyRenderer(g_platform.renderer);
   if (g_platform.window) SDL_DestroyWindow(g_platform.window);
-  if (g_platform.headlessFrame) SDL_FreeSurface(g_platform.headlessFrame);
+  if (g_platform.frame) SDL_FreeSurface(g_platform.frame);
   g_platform.picture = nullptr;
   g_platform.renderer = nullptr;
   g_platform.window = nullptr;
-  g_platform.headlessFrame = nullptr;
+  g_platform.frame = nullptr;
   TTF_Quit();
   SDL_Quit();
 }
 
 bool OpenHeadlessFrame() {
   // RGB888 rather than ARGB: blended pixels must come out opaque, as in a window.
-  g_platform.headlessFrame =
-      SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGB888);
-  if (g_platform.headlessFrame)
-    g_platform.renderer = SDL_CreateSoftwareRenderer(g_platform.headlessFrame);
+  g_platform.frame = MakeFrameSurface(SDL_PIXELFORMAT_RGB888);
+  if (g_platform.frame)
+    g_platform.renderer = SDL_CreateSoftwareRenderer(g_platform.frame);
   if (!g_platform.renderer) {
     ReportProblem(Format(_("ヘッドレスの画面を作れません: %s"), SDL_GetError()));
     return false;

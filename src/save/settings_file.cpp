@@ -38,6 +38,16 @@ bool ReadWithin(std::string_view text, int low, int high, int* value) {
   return true;
 }
 
+// A renderer's name as SDL spells its drivers: small letters, digits and underscores.
+bool ReadRendererName(std::string_view text, bool emptyToo, std::string* value) {
+  if (text.empty() && !emptyToo) return false;
+  if (text.size() > 32) return false;
+  for (char c : text)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
+  *value = std::string(text);
+  return true;
+}
+
 // Sets the key from the text; false when the key is unknown or the value unusable.
 bool SetKey(std::string_view key, std::string_view value, Settings* s, bool* known) {
   *known = true;
@@ -54,6 +64,8 @@ bool SetKey(std::string_view key, std::string_view value, Settings* s, bool* kno
     return true;
   }
   if (key == "autosave") return ReadSwitch(value, &s->autosave);
+  if (key == "renderer") return ReadRendererName(value, false, &s->renderer);
+  if (key == "found_renderer") return ReadRendererName(value, true, &s->foundRenderer);
   if (key == "autosave_interval")
     return ReadWithin(value, kMinAutosaveTicks, kMaxAutosaveTicks, &s->autosaveTicks);
   *known = false;
@@ -98,9 +110,9 @@ std::string SettingsText(const Settings& s) {
   const auto onOff = [](bool on) { return on ? "on" : "off"; };
   return Format("# mirutana settings\n"
                 "volume=%d\nmute=%s\nmusic=%s\nscale=%d\nfullscreen=%s\nspeed=%d\n"
-                "autosave=%s\nautosave_interval=%d\n",
+                "autosave=%s\nautosave_interval=%d\nrenderer=%s\nfound_renderer=%s\n",
                 s.volume, onOff(s.muted), onOff(s.music), s.scale, onOff(s.fullScreen), s.speed,
-                onOff(s.autosave), s.autosaveTicks);
+                onOff(s.autosave), s.autosaveTicks, s.renderer.c_str(), s.foundRenderer.c_str());
 }
 
 Settings ReadSettingsFile(const std::string& path, std::vector<std::string>* problems) {

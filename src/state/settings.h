@@ -13,6 +13,11 @@ struct Settings {
   int speed = 1;             // economy speed at start: 1, 2 or 4
   bool autosave = true;      // in a window; headless runs autosave only when asked
   int autosaveTicks = 10;    // economy ticks between autosaves
+  // The window's renderer: "auto" (the game chooses), "software" or one of SDL's drivers.
+  std::string renderer = "auto";
+  // What SDL's accelerated renderer turned out to be on this machine ("software" where it
+  // rasterises in software), so the game need not look again; "" until it has looked.
+  std::string foundRenderer;
   bool operator==(const Settings&) const = default;
 };
 

@@ -25,6 +25,8 @@ TEST(SettingsFile, WhatIsWrittenReadsBackTheSame) {
   changed.speed = 4;
   changed.autosave = false;
   changed.autosaveTicks = 25;
+  changed.renderer = "opengles2";
+  changed.foundRenderer = "software";
   const std::string path = ScratchDir() + "/config/mirutana/settings.ini";  // folders made
   ASSERT_TRUE(WriteSettingsFile(path, changed));
   std::vector<std::string> problems;
@@ -77,6 +79,8 @@ TEST(SettingsFile, ABrokenLineIsSkippedAndToldTheRestKept) {
       {"scale=9", "scale"},      {"autosave_interval=0", "autosave_interval"},
       {"Volume=40", "Volume"},   {"colour=red", "colour"},  {"volume 40", "1"},
       {"\xEF\xBB\xBFvolume=40", "volume"},
+      {"renderer=software", ""}, {"found_renderer=", ""},  {"renderer=", "renderer"},
+      {"renderer=Open GL", "renderer"},                   {"found_renderer=a;b", "found_renderer"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

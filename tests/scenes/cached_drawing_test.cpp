@@ -176,6 +176,73 @@ TEST_F(CachedDrawing, AnUnchangedFrameIsNotDrawnAgain) {
   EXPECT_EQ(DrawnFrameCount(), beforeForced + 1);
 }
 
+// Buildings changed far apart in the drawing order (near its beginning and its end, as a tick
+// can) draw again only the tiles under their pictures, not the town between them.
+TEST_F(CachedDrawing, BuildingsChangedFarApartDrawOnlyTheirOwnTilesAgain) {
+  Start();
+  BuildTown(1);
+  PointAt(200, 200);
+  Scene_SelectBuilding home;
+  for (int frame = 0; frame < 300; ++frame) {
+    const int tiles = MapLayerRedraws().tileRedraws;
+    home.Draw();
+    if (frame > 0 && MapLayerRedraws().tileRedraws == tiles) break;
+  }
+  const MapLayerCounts before = MapLayerRedraws();
+  for (const auto& building : {g_buildings[100], g_buildings[g_buildings.size() - 100]})
+    building->images.assign(building->images.size(), g_buildingTypes.back()->images[0]);
+  for (int frame = 0; frame < 20; ++frame) home.Draw();  // every stale tile, in view or not
+  EXPECT_EQ(MapLayerRedraws().townRedraws, before.townRedraws);
+  EXPECT_GE(MapLayerRedraws().tileRedraws, before.tileRedraws + 2);
+  EXPECT_LE(MapLayerRedraws().tileRedraws, before.tileRedraws + 8) << "four tiles at most each";
+  ExpectSameAsLiteral(home, "two buildings changed, in view");
+  g_scrollX = -1200;
+  g_scrollY = -700;
+  ExpectSameAsLiteral(home, "elsewhere");
+}
+
+// The tick gauge growing by a pixel draws its own row again and nothing else, with the pixels of
+// the whole frame drawn anew; so does the pause shown beside it.
+TEST_F(CachedDrawing, TheGrowingTickGaugeDrawsOnlyItsOwnPartAgain) {
+  Start();
+  BuildTown(2);
+  PointAt(200, 200);
+  Scene_SelectBuilding home;
+  struct Change {
+    std::string name;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"a pixel more", [] { g_frameCount += 7; }},
+      {"the next pixel", [] { g_frameCount += 6; }},
+      {"paused", [] { g_economyPaused = true; }},
+      {"resumed", [] { g_economyPaused = false; }},
+  };
+  g_frameCount = 100;
+  // The town picture outside the view is drawn a few tiles a frame: until then frames change.
+  for (int frame = 0; frame < 200; ++frame) {
+    const int tiles = MapLayerRedraws().tileRedraws;
+    home.Draw();
+    if (frame > 0 && MapLayerRedraws().tileRedraws == tiles) break;
+  }
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    home.Draw();
+    change.apply();
+    home.Draw();
+    const DrawnArea part = LastDrawnArea();
+    EXPECT_GT(part.width, 0);
+    EXPECT_GE(part.top, 19);
+    EXPECT_LE(part.top + part.height, 39) << "the gauge's row only";
+    EXPECT_LE(part.left + part.width, 440) << "left of the side panel";
+    const std::vector<int> drawn = ReadFrame();
+    SetLiteralDrawing(true);
+    home.Draw();
+    EXPECT_TRUE(ReadFrame() == drawn) << "differs from the frame drawn whole";
+    SetLiteralDrawing(false);
+  }
+}
+
 // A renderer that loses its targets takes the town's pictures with it: they are made again, the
 // old ones are not left behind, and the frame is the same as before.
 TEST_F(CachedDrawing, ARendererResetMakesTheTownPictureAgainWithoutKeepingTheOld) {
