@@ -11,7 +11,7 @@ content=$root/content
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMIRUTANA_BENCH=ON \
   -DMIRUTANA_TESTS=OFF -DMIRUTANA_TOOLS=OFF >/dev/null
 cmake --build "$build" --target mirutana frame_bench economy_bench save_bench platform_bench \
-  hostile_files_bench hostile_files_run picture_bench
+  hostile_files_bench hostile_files_run picture_bench window_play_run
 medians="--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_color=false"
 echo
 echo "== Frames (headless, software renderer) =="
@@ -38,6 +38,13 @@ if command -v xvfb-run >/dev/null; then
     "$build/bench/platform_bench" --data "$content" --benchmark_color=false
 else
   "$build/bench/platform_bench" --data "$content" --benchmark_color=false
+fi
+echo
+echo "== Playing a 1600-building town in a window at scale 2 (edge scrolling and turns) =="
+if command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1920x1080x24" "$build/bench/window_play_run" --data "$content" || true
+  xvfb-run -a -s "-screen 0 1920x1080x24" \
+    "$build/bench/window_play_run" --data "$content" "" software || true
 fi
 echo
 echo "== Idle window =="

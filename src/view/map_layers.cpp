@@ -14,6 +14,9 @@ namespace {
 // a few a frame, so that a turn costs about what drawing the view costs.
 constexpr int kTileSide = 128;
 constexpr int kTilesAFrame = 8;
+// A frame that draws the view itself makes fewer, so that it stays within a 60th of a second
+// on a slow machine (a 1600-building town at scale 2 on a software renderer).
+constexpr int kTilesADirectFrame = 3;
 // Beyond this many changed pictures the whole town is marked to be drawn again.
 constexpr std::size_t kMostChangedAreas = 256;
 // A picture of the whole town larger than this is not kept (huge chips, far-off buildings).
@@ -352,14 +355,15 @@ bool FreshenTiles(TownPicture& town, bool* direct) {
   for (int row = top; row < bottom && made; ++row)
     for (int column = left; column < right && made; ++column) {
       const int tile = row * town.tilesAcross + column;
-      if (!town.stale[tile] || (*direct && (firstFrame || drawn >= kTilesAFrame))) continue;
+      if (!town.stale[tile] || (*direct && (firstFrame || drawn >= kTilesADirectFrame))) continue;
       made = RedrawTile(town, tile);
       ++drawn;
     }
   // A frame that had to draw tiles it shows does nothing more, nor does the first one after a
   // turn or a load.
   const int tiles = town.tilesAcross * town.tilesDown;
-  const int more = (!*direct && drawn > 0) || firstFrame ? 0 : kTilesAFrame - drawn;
+  const int budget = *direct ? kTilesADirectFrame : kTilesAFrame;
+  const int more = (!*direct && drawn > 0) || firstFrame ? 0 : budget - drawn;
   for (int done = 0; made && done < more && town.staleCount > 0; ++done) {
     while (!town.stale[town.nextStale]) town.nextStale = (town.nextStale + 1) % tiles;
     made = RedrawTile(town, static_cast<int>(town.nextStale));
