@@ -8,22 +8,9 @@
 
 #include "i18n/format.h"
 #include "i18n/translate.h"
+#include "platform/libpng_voice.h"
 
 namespace {
-
-// Where libpng's words go instead of stderr. Plain bytes: libpng leaves by longjmp.
-struct LibpngVoice {
-  char reason[256] = {};
-};
-
-void OnLibpngError(png_structp png, png_const_charp message) {
-  auto* voice = static_cast<LibpngVoice*>(png_get_error_ptr(png));
-  std::snprintf(voice->reason, sizeof voice->reason, "%s", message ? message : "");
-  png_longjmp(png, 1);
-}
-
-// Warnings (a bad ancillary chunk, an odd gamma) change nothing the game draws.
-void OnLibpngWarning(png_structp, png_const_charp) {}
 
 // What ReadPixels fills; it lives in the caller, so that nothing in ReadPixels's own frame
 // needs a destructor when libpng leaves it by longjmp.

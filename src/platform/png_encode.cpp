@@ -8,19 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/libpng_voice.h"
+
 namespace {
-
-struct LibpngVoice {
-  char reason[256] = {};
-};
-
-void OnLibpngError(png_structp png, png_const_charp message) {
-  auto* voice = static_cast<LibpngVoice*>(png_get_error_ptr(png));
-  std::snprintf(voice->reason, sizeof voice->reason, "%s", message ? message : "");
-  png_longjmp(png, 1);
-}
-
-void OnLibpngWarning(png_structp, png_const_charp) {}
 
 // What WriteRows needs, kept in the caller's frame: libpng leaves WriteRows by longjmp.
 struct Source {
