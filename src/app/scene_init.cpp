@@ -80,7 +80,8 @@ Scene_Base* Scene_Init::Update() {
   // loading with them) are out of reach.
   if (const Done loaded = LoadImages(); !loaded)
     return Fail(_("画像を読み込めませんでした"), loaded.problem());
-  const ImageLoader images{&LoadImage, &GetImageSize, &LoadImageTiles, &MeasurePictureFile};
+  // Building strips are decoded when first drawn: the first frame seldom shows them all.
+  const ImageLoader images{&LoadImage, &GetImageSize, &LoadImageTilesWhenDrawn, &MeasurePictureFile};
   const auto resourceTypes = LoadResourceTypes(g_dataDir, images);
   if (!resourceTypes) return Fail(_("資源の定義を読み込めませんでした"), resourceTypes.problem());
   // Building definitions name resources, so they come second.

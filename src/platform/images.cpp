@@ -24,13 +24,15 @@ struct Image {
   SDL_Rect source{0, 0, 0, 0};     // the part of the texture this image shows
   bool opaque = false;             // its file has no transparency: copied, not blended
   bool layer = false;              // a render target the game draws into
+  int held = -1;                   // its picture's place in g_textures
 };
 
 // A texture the platform owns, with the file it was made from ("" for a layer), so that it can
 // be made again when the renderer loses its textures.
 struct HeldTexture {
-  SDL_Texture* texture = nullptr;  // null once released
+  SDL_Texture* texture = nullptr;  // null once released, or until decoded (later)
   std::string path;
+  bool later = false;  // measured, counted in the budget, decoded when first drawn
 };
 
 std::vector<Image> g_images;
@@ -45,9 +47,12 @@ struct HeldPicture {
 };
 std::unordered_map<std::string, HeldPicture> g_picturesByPath;
 
+void MakeLaterPicture(std::size_t held);
+
 Image* Find(int handle) {
   if (handle <= 0 || handle > static_cast<int>(g_images.size())) return nullptr;
   Image* image = &g_images[handle - 1];
+  if (!image->texture && image->held >= 0) MakeLaterPicture(static_cast<std::size_t>(image->held));
   return image->texture ? image : nullptr;
 }
 
@@ -109,10 +114,12 @@ void KeepTexture(SDL_Texture* texture, const std::string& path, const DecodedPic
   g_heldPictureBytes += picture.rgba.size();
 }
 
-// The picture of `path` as held already, or null.
+// The picture of `path` as held already (decoded now if it waited to be drawn), or null.
 const HeldPicture* AlreadyHeld(const std::string& path) {
   const auto found = g_picturesByPath.find(path);
-  if (found == g_picturesByPath.end() || !g_textures[found->second.texture].texture) return nullptr;
+  if (found == g_picturesByPath.end()) return nullptr;
+  MakeLaterPicture(found->second.texture);
+  if (!g_textures[found->second.texture].texture) return nullptr;
   return &found->second;
 }
 
@@ -137,6 +144,25 @@ SDL_Texture* LoadTexture(const std::string& path, int* width, int* height, bool*
   }
   KeepTexture(texture, path, *picture);
   return texture;
+}
+
+// Decodes a picture that waited to be drawn and gives its texture to every image of it.
+void MakeLaterPicture(std::size_t index) {
+  if (!g_textures[index].later) return;
+  g_textures[index].later = false;
+  const std::string& path = g_textures[index].path;
+  std::optional<DecodedPicture> picture = DecodePng(path, false, true);  // counted already
+  SDL_Texture* texture = picture ? TextureOf(*picture) : nullptr;
+  if (picture && !texture)
+    ReportProblem(Format(_("画像 %s を保持できません: %s"), path.c_str(), SDL_GetError()));
+  if (!texture) return;
+  g_textures[index].texture = texture;
+  g_picturesByPath[path].opaque = picture->opaque;
+  for (Image& image : g_images)
+    if (image.held == static_cast<int>(index)) {
+      image.texture = texture;
+      image.opaque = picture->opaque;
+    }
 }
 
 int AddImage(const Image& image) {
@@ -250,8 +276,53 @@ int LoadImageTiles(const std::string& path, int total, int across, int down, int
   return 0;
 }
 
+int LoadImageTilesWhenDrawn(const std::string& path, int total, int across, int down,
+                            int tileWidth, int tileHeight, int* handles) {
+  if (!handles || total <= 0) return kFailedImage;
+  const auto known = g_picturesByPath.find(path);
+  if (!g_platform.initialised || known != g_picturesByPath.end())
+    return LoadImageTiles(path, total, across, down, tileWidth, tileHeight, handles);
+  for (int i = 0; i < total; ++i) handles[i] = kFailedImage;
+  if (across <= 0 || down <= 0 || tileWidth <= 0 || tileHeight <= 0 ||
+      static_cast<long long>(across) * down < total)
+    return kFailedImage;
+  const std::optional<PngSize> size = ReadPngSize(path);
+  if (!size) return LoadImageTiles(path, total, across, down, tileWidth, tileHeight, handles);
+  const long long columnsUsed = total < across ? total : across;
+  const long long rowsUsed = (total + across - 1) / across;
+  if (!FitsPictureBounds(*size) || columnsUsed * tileWidth > size->width ||
+      rowsUsed * tileHeight > size->height)
+    return LoadImageTiles(path, total, across, down, tileWidth, tileHeight, handles);
+  const std::uint64_t bytes = DecodedPictureBytes(*size);
+  const std::uint64_t left =
+      g_heldPictureBytes < g_pictureBudget ? g_pictureBudget - g_heldPictureBytes : 0;
+  if (bytes > left) {
+    if (g_budgetRefusal.empty()) g_budgetRefusal = OverPictureBudgetText(path, g_pictureBudget);
+    ReportProblem(OverPictureBudgetText(path, g_pictureBudget));
+    return kFailedImage;
+  }
+  const std::size_t index = g_textures.size();
+  g_textures.push_back({nullptr, path, true});
+  g_picturesByPath[path] = {index, static_cast<int>(size->width), static_cast<int>(size->height),
+                            false};
+  g_heldPictureBytes += bytes;
+  for (int i = 0; i < total; ++i) {
+    SDL_Rect source{(i % across) * tileWidth, (i / across) * tileHeight, tileWidth, tileHeight};
+    handles[i] = AddImage(Image{nullptr, source, false, false, static_cast<int>(index)});
+  }
+  return 0;
+}
+
+void PrepareImage(int handle) { Find(handle); }
+
 void GetImageSize(int handle, int* width, int* height) {
-  const Image* image = Find(handle);
+  // Measured without decoding a picture that waits to be drawn.
+  const bool valid = handle > 0 && handle <= static_cast<int>(g_images.size());
+  const Image* image = valid && (g_images[handle - 1].texture || g_images[handle - 1].held >= 0)
+                           ? &g_images[handle - 1]
+                           : nullptr;
+  if (image && image->held >= 0 && !image->texture && !g_textures[image->held].later)
+    image = nullptr;  // it was tried and did not decode
   if (width) *width = image ? image->source.w : 0;
   if (height) *height = image ? image->source.h : 0;
 }

@@ -90,6 +90,13 @@ int LoadImage(const std::string& path);
 // On failure every handle is -1 and the result is -1, else 0.
 int LoadImageTiles(const std::string& path, int total, int across, int down, int tileWidth,
                    int tileHeight, int* handles);
+// The same, but the picture is only measured now (its header) and decoded when one of its
+// tiles is first drawn or prepared: for the many building strips a first frame does not show.
+// A picture that then cannot be decoded draws as nothing and is said on stderr.
+int LoadImageTilesWhenDrawn(const std::string& path, int total, int across, int down,
+                            int tileWidth, int tileHeight, int* handles);
+// Decodes the picture of `handle` now if it waits to be drawn (a town about to be shown).
+void PrepareImage(int handle);
 void GetImageSize(int handle, int* width, int* height);
 void DrawImage(int x, int y, int handle, bool transparent);
 void DrawImageStretched(int x1, int y1, int x2, int y2, int handle, bool transparent);

@@ -4,6 +4,7 @@
 
 #include "economy/building_order.h"
 #include "economy/checked.h"
+#include "platform/platform.h"
 #include "state/game_state.h"
 #include "view/view_reach.h"
 
@@ -57,7 +58,12 @@ MapPoint TownCentre() {
   return {static_cast<double>(minX + maxX + 1) / 2.0, static_cast<double>(minY + maxY + 1) / 2.0};
 }
 
-void CentreViewOnTown() { CentreViewOn(TownCentre()); }
+void CentreViewOnTown() {
+  CentreViewOn(TownCentre());
+  // The town's pictures are decoded as it opens, not in its first frame.
+  for (const auto& building : g_buildings)
+    for (int image : building->images) PrepareImage(image);
+}
 
 void TurnMapInPlace(bool clockwise) {
   const MapPoint centre = ViewCentre();

@@ -9,7 +9,8 @@ MapPoint ViewCentre();
 void CentreViewOn(MapPoint point);
 // The middle of all buildings (the box around their cells), or the map's centre without any.
 MapPoint TownCentre();
-// The view a town opens with (a new game, a loaded one): centred on TownCentre.
+// The view a town opens with (a new game, a loaded one): centred on TownCentre, the pictures
+// of its buildings made ready.
 void CentreViewOnTown();
 // Turns the map a quarter (clockwise on screen when true) about its own centre, keeping the map
 // point at the centre of the map area there.
