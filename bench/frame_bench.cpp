@@ -92,6 +92,12 @@ void BM_Frame(benchmark::State& state, Screen screen, bool literal) {
   }
   g_economyPaused = true;
   SetLiteralDrawing(literal);
+  // The frames a town opens with (its pictures decoded, its tiles made) are measured on their
+  // own (first-of-town, turn-then-60-frames); these figures are the frames after them.
+  for (int warmUp = 0; warmUp < 60; ++warmUp) {
+    PumpMessages();
+    scene = scene->Update();
+  }
   long frame = 0;
   for (auto _ : state) {
     // The pointer at the left edge moves the view 4 pixels a frame; it is set back now and then
