@@ -230,6 +230,7 @@ void ChangedAreas(const std::vector<Stamp>& before, const std::vector<Stamp>& af
       areas.assign(1, Bounds{});
       return;
     }
+    if (moved == 0) return;  // the same town, as most frames find it
   }
   FindKept(before, after);
   for (std::size_t i = 0, j = 0;; ++i, ++j) {
