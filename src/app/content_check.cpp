@@ -26,6 +26,7 @@
 #include "i18n/translate.h"
 #include "i18n/utf8.h"
 #include "platform/platform.h"
+#include "platform/png_decode.h"
 #include "platform/png_header.h"
 #include "save/save_reader.h"
 
@@ -33,44 +34,71 @@ namespace {
 
 // ---- Pictures decoded as the game decodes them, kept only as sizes; handle n is entry n - 1 ----
 std::vector<std::pair<int, int>> g_checkedImages;
-// The content folder being checked, and the pictures it holds that are refused for their size,
-// each named once under its name in the folder.
+// The content folder being checked.
 std::string g_checkedDir;
-std::vector<std::string> g_tooLarge;
 
-// DecodeImageFile, noting a picture that is refused for the size its header declares.
-bool DecodeNoting(const std::string& path, int* width, int* height) {
-  if (DecodeImageFile(path, width, height)) return true;
-  if (auto size = ReadPngSize(path); size && !FitsPictureBounds(*size)) {
-    const std::string prefix = g_checkedDir + "/";
-    const std::string name =
-        path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
-    const std::string text = TooLargePictureText(name, *size);
-    if (std::find(g_tooLarge.begin(), g_tooLarge.end(), text) == g_tooLarge.end())
-      g_tooLarge.push_back(text);
-  }
-  return false;
-}
-
-// What each picture decoded to, by path: thousands of types drawn with one picture cost one
-// decoding, not thousands.
+// What each picture decoded to, by path, and the paths in the order first decoded (the order
+// start-up loads them): thousands of types drawn with one picture cost one decoding, and why a
+// picture did not decode is known without decoding it again.
 struct DecodedPicture {
   bool ok = false;
   int width = 0;
   int height = 0;
+  std::string why;    // why it did not decode ("" when it did)
+  bool named = false;  // a fault the author must hear of beyond "does not load": a damaged
+                       // file, one too large, over the budget, or no regular file
+  std::string tooLarge;  // for one over the bound of a side: the sentence with its size
 };
 std::unordered_map<std::string, DecodedPicture> g_decoded;
+std::vector<std::string> g_decodeOrder;
+
+const DecodedPicture& Decoded(const std::string& path) {
+  auto found = g_decoded.find(path);
+  if (found != g_decoded.end()) return found->second;
+  DecodedPicture picture;
+  PngDecodeResult result = DecodePngFile(path, [](PngSize size) {
+    return FitsPictureBounds(size) && DecodedPictureBytes(size) <= kPictureBudgetBytes;
+  });
+  picture.ok = result.fault == PngFault::kNone;
+  picture.width = result.picture.width;
+  picture.height = result.picture.height;
+  if (!picture.ok) {
+    picture.why = DecodeProblemText(result, kPictureBudgetBytes);
+    if (result.fault == PngFault::kRefused && result.size && !FitsPictureBounds(*result.size)) {
+      const std::string prefix = g_checkedDir + "/";
+      const std::string name =
+          path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
+      picture.tooLarge = TooLargePictureText(name, *result.size);
+    } else {
+      picture.named = result.fault == PngFault::kBroken || result.fault == PngFault::kRefused ||
+                      (result.fault == PngFault::kFile && result.fileFault == FileFault::kNotRegular);
+    }
+  }
+  g_decodeOrder.push_back(path);
+  return g_decoded.emplace(path, std::move(picture)).first->second;
+}
 
 bool CheckDecode(const std::string& path, int* width, int* height) {
-  auto found = g_decoded.find(path);
-  if (found == g_decoded.end()) {
-    DecodedPicture picture;
-    picture.ok = DecodeNoting(path, &picture.width, &picture.height);
-    found = g_decoded.emplace(path, picture).first;
+  const DecodedPicture& picture = Decoded(path);
+  *width = picture.width;
+  *height = picture.height;
+  return picture.ok;
+}
+
+// Each picture that did not decode for a reason beyond a missing file, once, in load order,
+// leaving out those `alreadySaid`.
+void AddPictureFaults(const std::vector<std::string>& alreadySaid, std::vector<std::string>& problems) {
+  const std::string prefix = g_checkedDir + "/";
+  for (const std::string& path : g_decodeOrder) {
+    const DecodedPicture& picture = g_decoded.at(path);
+    const std::string name =
+        path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
+    if (!picture.tooLarge.empty()) problems.push_back(picture.tooLarge);
+    if (!picture.named ||
+        std::find(alreadySaid.begin(), alreadySaid.end(), name) != alreadySaid.end())
+      continue;
+    problems.push_back(Format(_("%s を読み込めません: %s"), name.c_str(), picture.why.c_str()));
   }
-  *width = found->second.width;
-  *height = found->second.height;
-  return found->second.ok;
 }
 
 int CheckLoadImage(const std::string& path) {
@@ -99,7 +127,15 @@ int CheckLoadTiles(const std::string& path, int total, int across, int down, int
   return ok ? 0 : -1;
 }
 
-const ImageLoader kCheckImages{CheckLoadImage, CheckImageSize, CheckLoadTiles, ReadImageFileSize};
+// Measured from the header, as start-up measures; one that cannot be measured is decoded too,
+// so that why it does not load is known.
+bool CheckMeasure(const std::string& path, int* width, int* height) {
+  if (ReadImageFileSize(path, width, height)) return true;
+  Decoded(path);
+  return false;
+}
+
+const ImageLoader kCheckImages{CheckLoadImage, CheckImageSize, CheckLoadTiles, CheckMeasure};
 
 struct CheckedSave {
   std::string file;
@@ -139,13 +175,13 @@ void CheckInterfaceImages(const std::string& dataDir, const std::vector<int>& co
                           std::vector<std::string>& problems) {
   for (const char* name : {"Chip.png", "side.png", "resourceback.png", "infochip.png", "money.png",
                            "rotate.png", "numchip.png", "permevolve.png", "erase.png"}) {
-    int width = 0, height = 0;
     const std::string file = std::string("img/") + name;
-    if (CheckDecode(dataDir + "/" + file, &width, &height)) continue;
+    const DecodedPicture& picture = Decoded(dataDir + "/" + file);
+    if (picture.ok) continue;
     // The game starts without the others, but not without the chips or the tabs: say why.
+    // Why the others do not load, when it is more than a missing file, follows with the rest.
     const bool needed = file == "img/Chip.png" || file == "img/infochip.png";
-    problems.push_back(needed ? Format(_("%s を読み込めません: %s"), file.c_str(),
-                                       PictureProblem(dataDir + "/" + file).c_str())
+    problems.push_back(needed ? Format(_("%s を読み込めません: %s"), file.c_str(), picture.why.c_str())
                               : Format(_("%s を読み込めません"), file.c_str()));
   }
   // The sheets measured against the counts, as start-up does.
@@ -175,8 +211,8 @@ CheckResult Check(const CheckOptions& options) {
     r.readWarnings = ConfigReadingNotes(*config);
   }
   g_checkedDir = dir;
-  g_tooLarge.clear();
   g_decoded.clear();
+  g_decodeOrder.clear();
   CheckInterfaceImages(dir, r.config, r.problems);
 
   g_checkedImages.clear();
@@ -201,12 +237,9 @@ CheckResult Check(const CheckOptions& options) {
     r.readWarnings.push_back(std::move(w));
   for (auto& p : PictureBudgetProblems(dir, resourceTree.get(), buildingTree.get()))
     r.problems.push_back(std::move(p));
-  for (auto& p : DamagedPictureProblems(dir, resourceTree.get(), buildingTree.get()))
-    r.problems.push_back(std::move(p));
-
-  r.problems.insert(r.problems.end(), g_tooLarge.begin(), g_tooLarge.end());
-  g_tooLarge.clear();
+  AddPictureFaults({"img/Chip.png", "img/infochip.png"}, r.problems);
   g_decoded.clear();
+  g_decodeOrder.clear();
 
   for (const auto& file : options.saves) {
     CheckedSave save;

@@ -7,7 +7,6 @@
 #include "i18n/format.h"
 #include "i18n/translate.h"
 #include "platform/platform.h"
-#include "platform/png_decode.h"
 #include "platform/png_header.h"
 #include "scenes/scene_select_building.h"
 #include "state/game_state.h"
@@ -107,24 +106,4 @@ std::vector<std::string> PictureBudgetProblems(const std::string& dataDir,
     used += bytes;
   }
   return {};
-}
-
-std::vector<std::string> DamagedPictureProblems(const std::string& dataDir,
-                                                const XMLNodes* resources,
-                                                const XMLNodes* buildings) {
-  std::vector<std::string> problems;
-  std::unordered_set<std::string> seen;
-  for (const std::string& name : PicturesInLoadOrder(resources, buildings)) {
-    // The chip and tab sheets' problems already say why.
-    if (name == "img/Chip.png" || name == "img/infochip.png" || !seen.insert(name).second) continue;
-    const PngDecodeResult result = DecodePngFile(dataDir + "/" + name, [](PngSize size) {
-      return FitsPictureBounds(size) && DecodedPictureBytes(size) <= kPictureBudgetBytes;
-    });
-    const bool special =
-        result.fault == PngFault::kFile && result.fileFault == FileFault::kNotRegular;
-    if (result.fault == PngFault::kBroken || result.fault == PngFault::kRefused || special)
-      problems.push_back(Format(_("%s を読み込めません: %s"), name.c_str(),
-                                DecodeProblemText(result, kPictureBudgetBytes).c_str()));
-  }
-  return problems;
 }

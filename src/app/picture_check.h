@@ -29,9 +29,3 @@ std::vector<std::string> PictureFitWarnings(
 std::vector<std::string> PictureBudgetProblems(const std::string& dataDir,
                                                const XMLNodes* resources,
                                                const XMLNodes* buildings);
-
-// One problem for each picture start-up loads that is a damaged PNG file, naming it once with
-// libpng's reason (the chip and tab sheets, whose problems say it already, left out).
-std::vector<std::string> DamagedPictureProblems(const std::string& dataDir,
-                                                const XMLNodes* resources,
-                                                const XMLNodes* buildings);
