@@ -77,21 +77,25 @@ void ReportDecodeFault(const std::string& path, const PngDecodeResult& result) {
 // when `counted`, that it fits in what is left of the budget; the caller takes it from the
 // budget when it keeps the picture). Other formats are never decoded, as their size cannot be
 // known beforehand.
+// Whether a picture of `size` fits in what is left of the budget (in the whole budget when not
+// `counted`); one that does not is kept as the refusal (the first) and said when `report` asks.
+bool FitsBudget(const std::string& path, PngSize size, bool counted, bool report) {
+  const std::uint64_t held = counted ? g_heldPictureBytes : 0;
+  const std::uint64_t left = held < g_pictureBudget ? g_pictureBudget - held : 0;
+  if (DecodedPictureBytes(size) <= left) return true;
+  if (g_budgetRefusal.empty()) g_budgetRefusal = OverPictureBudgetText(path, g_pictureBudget);
+  if (report) ReportProblem(OverPictureBudgetText(path, g_pictureBudget));
+  return false;
+}
+
 std::optional<DecodedPicture> DecodePng(const std::string& path, bool counted, bool report) {
   bool overBudget = false;
   PngDecodeResult result = DecodePngFile(path, [&](PngSize size) {
     if (!FitsPictureBounds(size)) return false;
-    const std::uint64_t held = counted ? g_heldPictureBytes : 0;
-    const std::uint64_t left = held < g_pictureBudget ? g_pictureBudget - held : 0;
-    overBudget = DecodedPictureBytes(size) > left;
+    overBudget = !FitsBudget(path, size, counted, report);
     return !overBudget;
   });
-  if (overBudget) {
-    if (g_budgetRefusal.empty()) g_budgetRefusal = OverPictureBudgetText(path, g_pictureBudget);
-    if (report) ReportProblem(OverPictureBudgetText(path, g_pictureBudget));
-  } else if (report) {
-    ReportDecodeFault(path, result);
-  }
+  if (report && !overBudget) ReportDecodeFault(path, result);
   if (result.fault != PngFault::kNone) return std::nullopt;
   return std::move(result.picture);
 }
@@ -293,19 +297,12 @@ int LoadImageTilesWhenDrawn(const std::string& path, int total, int across, int 
   if (!FitsPictureBounds(*size) || columnsUsed * tileWidth > size->width ||
       rowsUsed * tileHeight > size->height)
     return LoadImageTiles(path, total, across, down, tileWidth, tileHeight, handles);
-  const std::uint64_t bytes = DecodedPictureBytes(*size);
-  const std::uint64_t left =
-      g_heldPictureBytes < g_pictureBudget ? g_pictureBudget - g_heldPictureBytes : 0;
-  if (bytes > left) {
-    if (g_budgetRefusal.empty()) g_budgetRefusal = OverPictureBudgetText(path, g_pictureBudget);
-    ReportProblem(OverPictureBudgetText(path, g_pictureBudget));
-    return kFailedImage;
-  }
+  if (!FitsBudget(path, *size, true, true)) return kFailedImage;
   const std::size_t index = g_textures.size();
   g_textures.push_back({nullptr, path, true});
   g_picturesByPath[path] = {index, static_cast<int>(size->width), static_cast<int>(size->height),
                             false};
-  g_heldPictureBytes += bytes;
+  g_heldPictureBytes += DecodedPictureBytes(*size);
   for (int i = 0; i < total; ++i) {
     SDL_Rect source{(i % across) * tileWidth, (i / across) * tileHeight, tileWidth, tileHeight};
     handles[i] = AddImage(Image{nullptr, source, false, false, static_cast<int>(index)});
@@ -360,7 +357,7 @@ int CreateLayer(int width, int height) {
   // In software, in the picture's own format: a layer is opaque, and copying it then needs no
   // conversion pixel by pixel.
   const Uint32 format =
-      g_platform.frame ? g_platform.frame->format->format : SDL_PIXELFORMAT_ARGB8888;
+      g_platform.frame ? g_platform.frame->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
   SDL_Texture* texture =
       SDL_CreateTexture(g_platform.renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!texture) return kFailedImage;
