@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "i18n/format.h"
+#include "i18n/translate.h"
 #include "platform/platform_internal.h"
 
 namespace {
@@ -29,7 +31,7 @@ std::string Requested(std::string* by) {
   }
   const std::string& setting = g_platform.options.renderer;
   if (!setting.empty() && setting != "auto") {
-    *by = "the settings";
+    *by = _("設定");
     return setting;
   }
   return "";
@@ -67,12 +69,12 @@ bool UsesSoftwareRenderer() {
   const std::string requested = Requested(&by);
   if (requested == "software") {
     g_choice.inUse = "software";
-    g_choice.reason = "asked for by " + by;
+    g_choice.reason = Format(_("%s の指定"), by.c_str());
     return true;
   }
   if (requested.empty() && g_platform.options.foundRenderer == "software") {
     g_choice.inUse = "software";
-    g_choice.reason = "SDL's accelerated renderer draws in software here (remembered)";
+    g_choice.reason = _("SDL の高速描画はここではソフトウェアで描くと分かっています");
     return true;
   }
   return false;
@@ -85,13 +87,13 @@ SDL_Renderer* OpenAcceleratedRenderer() {
   SDL_Renderer* renderer = SDL_CreateRenderer(g_platform.window, -1, 0);
   if (!renderer) {
     g_choice.inUse = "software";
-    g_choice.reason = std::string("SDL's renderer could not start: ") + SDL_GetError();
+    g_choice.reason = Format(_("SDL の描画を始められません: %s"), SDL_GetError());
     return nullptr;
   }
   const std::string driver = DriverName(renderer);
   if (!requested.empty()) {
     g_choice.inUse = driver;
-    g_choice.reason = "asked for " + requested + " by " + by;
+    g_choice.reason = Format(_("%s の指定で %s"), by.c_str(), requested.c_str());
     return renderer;
   }
   // SDL falls back to its own software renderer where nothing else runs; the game's is cheaper.
@@ -100,13 +102,14 @@ SDL_Renderer* OpenAcceleratedRenderer() {
     SDL_DestroyRenderer(renderer);
     g_choice.inUse = "software";
     g_choice.found = "software";
-    g_choice.reason = "SDL's accelerated renderer draws in software here (" +
-                      (rasteriser.empty() ? driver : rasteriser) + ")";
+    g_choice.reason = Format(_("SDL の高速描画はここではソフトウェアで描きます (%s)"),
+                             (rasteriser.empty() ? driver : rasteriser).c_str());
     return nullptr;
   }
   g_choice.inUse = driver;
   g_choice.found = driver;
-  g_choice.reason = rasteriser.empty() ? "SDL's accelerated renderer" : "on " + rasteriser;
+  g_choice.reason = rasteriser.empty() ? std::string(_("SDL の高速描画"))
+                                       : Format(_("%s で"), rasteriser.c_str());
   return renderer;
 }
 
